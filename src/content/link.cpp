@@ -1,0 +1,130 @@
+#include "content/link.h"
+
+#include "content/text_utils.h"
+
+#include <array>
+#include <utility>
+
+TLink CurrentLink;
+TLink TopicLink;
+
+namespace {
+
+constexpr std::string_view Blanks = " \t";
+
+struct HeadFields {
+    std::string Caption, ImageName, TypeName;
+};
+
+// "caption|icon|type": two fields mean caption and type; a third bar ends the record.
+HeadFields SplitHeadFields(std::string Head)
+{
+    HeadFields fields;
+    fields.Caption = SplitAt("|", Head);
+    if (Head.empty()) {
+        fields.ImageName = "iEmpty";
+        fields.TypeName = "tDefault";
+        return fields;
+    }
+    std::string second = SplitAt("|", Head);
+    if (Head.empty()) {
+        fields.ImageName = "iEmpty";
+        fields.TypeName = std::move(second);
+        return fields;
+    }
+    fields.ImageName = std::move(second);
+    fields.TypeName = SplitAt("|", Head);
+    return fields;
+}
+
+void SplitTail(std::string Tail, TLink& Link)
+{
+    if (Tail.find('#') != std::string::npos) {
+        Link.Target = TrimRightSpaces(TrimLeftSpaces(SplitAt("#", Tail)));
+        Link.Anchor = SplitAt(":", Tail);
+        Link.ParamText = SplitAt(">", Tail);
+        Link.ModeText = std::move(Tail);
+    } else if (Tail.find('>') != std::string::npos) {
+        Link.Target = TrimRightSpaces(TrimLeftSpaces(SplitAt(">", Tail)));
+        Link.ModeText = std::move(Tail);
+    } else {
+        Link.Target = std::move(Tail);
+    }
+}
+
+// A bare address was cut apart at its first colon; the scheme word became the caption.
+void CompleteAddress(TLink& Link)
+{
+    const std::string scheme = AsciiUpper(Link.Caption);
+    if (scheme == "HTTP" || scheme == "HTTPS") {
+        Link.Target = Link.Caption + ":" + Link.Target;
+        if (!Link.Anchor.empty())
+            Link.Target += "#" + Link.Anchor;
+    } else if (scheme == "WWW") {
+        if (AsciiUpper(std::string_view(Link.Target).substr(0, 4)) != "HTTP")
+            Link.Target = "HTTP://" + Link.Target;
+    } else if (scheme == "MAILTO" || scheme == "EMAIL" || scheme == "E-MAIL" || scheme == "MAIL") {
+        Link.Target = "mailto:" + Link.Target;
+    }
+}
+
+int32_t ModeOf(const std::string& ModeText)
+{
+    if (ModeText.empty() || ModeText == "Default")
+        return 0;
+    if (const auto number = ReadWholeNumber(ModeText))
+        return *number;
+    return ModeText == "PopUp" ? 3 : 0;
+}
+
+} // namespace
+
+TNodeType NodeTypeOf(std::string_view TypeName)
+{
+    static constexpr std::array<std::pair<std::string_view, TNodeType>, 10> keywords{{
+        {"tHome", tHome},
+        {"tNode", tNode},
+        {"tLeafNode", tLeafNode},
+        {"tEmpty", tEmpty},
+        {"tThisComp", tThisComp},
+        {"tDisk", tDisk},
+        {"tDir", tDir},
+        {"tDirUp", tDirUp},
+        {"tFile", tFile},
+        {"tTopic", tTopic},
+    }};
+    for (const auto& [keyword, type] : keywords)
+        if (keyword == TypeName)
+            return type;
+    return tNone;
+}
+
+TLink ParseLink(std::string_view Line)
+{
+    TLink link;
+    std::string tail(Line);
+    int unused = 0;
+    std::string head = TrimLeftSet(SplitAt(":", tail), Blanks, unused);
+
+    if (!head.empty() && head.front() == '[') {
+        if (const auto close = head.find(']'); close != std::string::npos) {
+            link.Tag = head.substr(0, close + 1);
+            head.erase(0, close + 1);
+        }
+    }
+    head = ReplaceAll(TrimLeftSet(head, Blanks, unused), "#3A", ":");
+
+    HeadFields fields = SplitHeadFields(std::move(head));
+    link.Caption = std::move(fields.Caption);
+    link.ImageName = std::move(fields.ImageName);
+    link.TypeName = std::move(fields.TypeName);
+
+    SplitTail(std::move(tail), link);
+    CompleteAddress(link);
+
+    link.NodeType = NodeTypeOf(link.TypeName);
+    link.ImageIndex = 0;
+    link.ParamValue = link.ParamText.empty() ? 0 : ReadWholeNumber(link.ParamText).value_or(0);
+    link.Mode = ModeOf(link.ModeText);
+    return link;
+}
