@@ -52,24 +52,37 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
                 return Failure("voľba „" + std::string(name) + "“ potrebuje argument");
             continue;
         }
-        if (arg.starts_with("-"))
+        if (arg == "--") {
+            if (i + 1 < argc && result.topicFile.empty())
+                result.topicFile = argv[++i];
+            if (i + 1 < argc)
+                return Failure("nečakaný argument „" + std::string(argv[i + 1]) + "“");
+            break;
+        }
+        if (arg.starts_with("-") && arg != "-")
             return Failure("neznáma voľba „" + std::string(name) + "“");
-        return Failure("nečakaný argument „" + std::string(arg) + "“");
+        if (!result.topicFile.empty())
+            return Failure("nečakaný argument „" + std::string(arg) + "“; čítačka otvorí najviac jeden súbor");
+        result.topicFile = std::string(arg);
     }
+    if (!result.topicFile.empty() && result.action != CommandLine::Action::Run && result.action != CommandLine::Action::Render)
+        return Failure("súbor „" + result.topicFile + "“ sa s touto voľbou nedá otvoriť");
     return result;
 }
 
 std::string HelpText()
 {
-    return "Použitie: citaren [VOĽBA]\n"
+    return "Použitie: citaren [VOĽBA] [SÚBOR.txt]\n"
            "Čitáreň – čítačka zabudovaného katalógu.\n"
-           "Bez volieb otvorí okno čítačky.\n"
+           "Bez volieb otvorí okno čítačky so zabudovaným katalógom. SÚBOR.txt je súbor tém\n"
+           "(UTF-8 alebo Windows-1250), ktorý čítačka načíta namiesto zabudovaného textu;\n"
+           "ak vedľa neho leží stromový súbor s rovnakým menom a príponou .tree, ukáže jeho strom.\n"
            "\n"
            "Voľby:\n"
            "  --parse-link RIADOK   vypíše, ako čítačka rozumie riadku definície uzla\n"
            "                        (jeden riadok JSON) a skončí; nepotrebuje displej\n"
-           "  --render SÚBOR.png    vykreslí okno tak, ako vyzerá po spustení, do obrázka\n"
-           "                        PNG a skončí; nepotrebuje displej\n"
+           "  --render OBRÁZOK.png  vykreslí okno tak, ako vyzerá po spustení (aj so SÚBOROM),\n"
+           "                        do obrázka PNG a skončí; nepotrebuje displej\n"
            "  -v, --version         vypíše verziu programu\n"
            "  -h, --help            vypíše túto pomoc\n";
 }

@@ -9,6 +9,7 @@ struct CommandLine {
     Action action = Action::Run;
     std::string argument;  // the line for ParseLink, the picture file for Render
     std::string error;     // one line, for Error
+    std::string topicFile; // a topic file to open at start, for Run and Render
 };
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);

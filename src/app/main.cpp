@@ -4,6 +4,9 @@
 #include "app/link_json.h"
 #include "app/render.h"
 #include "content/link.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "view/topic_document.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -24,17 +27,26 @@ int main(int argc, char** argv)
     case CommandLine::Action::ParseLink:
         std::printf("%s\n", LinkToJson(ParseLink(command.argument)).constData());
         return 0;
-    case CommandLine::Action::Render: {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication app(argc, argv);
-        return RenderStartWindow(QString::fromLocal8Bit(command.argument.c_str()));
-    }
+    case CommandLine::Action::Render:
     case CommandLine::Action::Run:
         break;
     }
+
+    const bool render = command.action == CommandLine::Action::Render;
+    if (render)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("citaren");
+    QApplication::setApplicationDisplayName(QString::fromUtf8(CatalogueTitle));
+    ProgramFolder = ProgramFolderOfThisProcess();
+    if (render) {
+        // Nothing waits for a user: what would be shown in a box goes to standard error.
+        SetMessageSink([](const std::string& message) { std::fprintf(stderr, "citaren: %s\n", message.c_str()); });
+        return RenderStartWindow(QString::fromLocal8Bit(command.argument.c_str()), command.topicFile);
+    }
     TFormMain form;
     form.show();
+    if (!command.topicFile.empty())
+        RunGuarded([&] { form.OpenTopicFile(command.topicFile); });
     return QApplication::exec();
 }

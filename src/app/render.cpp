@@ -1,15 +1,18 @@
 #include "app/render.h"
 
 #include "app/form_main.h"
+#include "platform/messages.h"
 
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
 
-int RenderStartWindow(const QString& PictureFile)
+int RenderStartWindow(const QString& PictureFile, const std::string& TopicFile)
 {
     TFormMain form;
     form.show();
+    if (!TopicFile.empty())
+        RunGuarded([&] { form.OpenTopicFile(TopicFile); });
     QApplication::processEvents();
     const QPixmap picture = form.grab();
     if (!picture.save(PictureFile, "PNG")) {

@@ -3,5 +3,8 @@
 
 #include <QString>
 
-// Returns the process exit code: 0 when the picture was saved.
-int RenderStartWindow(const QString& PictureFile);
+#include <string>
+
+// Opens TopicFile first when it is not empty. Returns the process exit code: 0 when the
+// picture was saved.
+int RenderStartWindow(const QString& PictureFile, const std::string& TopicFile);

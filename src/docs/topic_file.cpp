@@ -1,0 +1,65 @@
+#include "docs/topic_file.h"
+
+#include "content/errors.h"
+#include "content/link.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "platform/text_encoding.h"
+
+#include <QTextBlock>
+
+void OpenDocument(TMemoEdit& Doc, const std::string& Path)
+{
+    if (Path == Doc.FileName || !FileExists(Path))
+        return;
+    ReadDocumentFile(Doc, Path);
+}
+
+void ReadDocumentFile(TMemoEdit& Doc, const std::string& Path)
+{
+    if (Path == Doc.FileName)
+        return;
+    if (!FileExists(Path)) {
+        ShowMessage("Súbor nenašiel");
+        return;
+    }
+    MemoClear(*Doc.ViewMemo);
+    // A file that cannot be read, or vanished since the look above, raises an error here,
+    // before anything of the document changed.
+    std::string encoding;
+    LoadTextFile(*Doc.SourceMemo, Path, encoding);
+    Doc.Encoding = encoding;
+    Doc.BaseFolder = FolderOf(Path);
+    Doc.FileName = Path;
+    BuildTopicList(*Doc.SourceMemo, *Doc.TopicList);
+}
+
+void LoadTextFile(TMemo& Memo, const std::string& Path, std::string& Encoding)
+{
+    Encoding = "???";
+    const QByteArray bytes = ReadWholeFile(Path);
+    TDecodedText decoded = DecodeTopicText(bytes, DefaultCodePage());
+    MemoSetText(Memo, decoded.Text);
+    Encoding = std::move(decoded.Encoding);
+}
+
+void BuildTopicList(const TMemo& SourceMemo, QComboBox& TopicList)
+{
+    TopicList.clear();
+    TopicList.setEditText({});
+    QStringList items;
+    for (QTextBlock block = SourceMemo.document()->begin(); block.isValid(); block = block.next()) {
+        const QString line = block.text();
+        if (!line.startsWith(u'[') || !line.contains(u']') || line.startsWith(QStringLiteral("[-")))
+            continue;
+        const TLink link = ParseLink(line.toStdString());
+        items << QString::fromStdString(link.Tag + "   " + link.Caption);
+    }
+    TopicList.addItems(items);
+}
+
+std::string FolderOf(const std::string& Path)
+{
+    const auto last = Path.find_last_of("\\/:");
+    return last == std::string::npos ? std::string() : Path.substr(0, last + 1);
+}

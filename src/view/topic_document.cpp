@@ -1,0 +1,96 @@
+#include "view/topic_document.h"
+
+#include "content/link.h"
+#include "content/text_utils.h"
+
+#include <QTextBlock>
+
+TMemoEdit MainDocument;
+std::string ProgramFolder;
+
+namespace {
+
+std::string CompleteTag(std::string Tag)
+{
+    if (Tag.empty() || Tag.front() != '[')
+        Tag.insert(Tag.begin(), '[');
+    if (Tag.back() != ']')
+        Tag.push_back(']');
+    return Tag;
+}
+
+} // namespace
+
+void InitDocument(TMemoEdit& Doc, TMemo* SourceMemo, TMemo* ViewMemo, TImage* AppendixImage, QComboBox* TopicList)
+{
+    Doc.SourceMemo = SourceMemo;
+    Doc.ViewMemo = ViewMemo;
+    Doc.AppendixImage = AppendixImage;
+    Doc.TopicList = TopicList;
+    MemoClear(*ViewMemo);
+    Doc.BaseFolder = ProgramFolder;
+    Doc.FileName.clear();
+    Doc.Encoding = "UTF-8";
+}
+
+void ShowTopic(TMemoEdit& Doc, const std::string& Tag)
+{
+    Doc.Topic = FindTopic(Tag, *Doc.SourceMemo);
+    MemoSetText(*Doc.ViewMemo, std::string_view(Doc.Topic.Text));
+}
+
+T_Topic FindTopic(const std::string& Tag, TMemo& SourceMemo)
+{
+    T_Topic result;
+    const std::string tag = CompleteTag(Tag);
+    const int index = FindTopicLine(tag, SourceMemo);
+    const QTextDocument* document = SourceMemo.document();
+    const QTextBlock head = document->findBlockByNumber(index);
+    const std::string headLine = head.text().toStdString();
+    TopicLink = ParseLink(headLine);
+
+    std::string rest = headLine;
+    if (SplitAt("]", rest) + "]" != tag)
+        return result;
+
+    result.Tag = tag;
+    for (QTextBlock block = head.next(); block.isValid(); block = block.next()) {
+        const QString line = block.text();
+        if (line.startsWith(u'['))
+            break;
+        result.Text += line.toStdString();
+        result.Text += "\r\n";
+    }
+    MemoScrollCaretToTop(SourceMemo);
+    MemoSetSelLength(SourceMemo, static_cast<int>(QString::fromStdString(tag).size()));
+    return result;
+}
+
+int FindTopicLine(const std::string& Tag, TMemo& Memo)
+{
+    const QString tag = QString::fromStdString(Tag);
+    int index = 0;
+    for (QTextBlock block = Memo.document()->begin(); block.isValid(); block = block.next(), ++index) {
+        if (block.text().startsWith(tag)) {
+            SetCaretLine(Memo, 0, index);
+            return index;
+        }
+    }
+    return 0;
+}
+
+void SetCaretLine(TMemo& Memo, int Column, int Line)
+{
+    MemoSetCaret(Memo, Line, Column);
+}
+
+void SelectInTopicList(QComboBox& TopicList, const std::string& Tag)
+{
+    const QString tag = QString::fromStdString(Tag);
+    for (int i = 0; i < TopicList.count(); ++i) {
+        if (TopicList.itemText(i).startsWith(tag)) {
+            TopicList.setCurrentIndex(i);
+            return;
+        }
+    }
+}
