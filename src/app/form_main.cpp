@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "view/dispatcher.h"
+#include "view/link_under_caret.h"
 #include "view/topic_document.h"
 
 #include <QBoxLayout>
@@ -175,7 +176,10 @@ void TFormMain::BuildLayout()
     memTopic->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memTopic->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memTopic->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memTopic->setFocusPolicy(Qt::StrongFocus);
     SetMemoFont(memTopic, 13);
+    // A narrow margin leaves room for 68 columns, the width the topic text is laid out for.
+    memTopic->document()->setDocumentMargin(2);
     Box(QBoxLayout::TopToBottom, pnlTopicText, QMargins(5, 1, 1, 1))->addWidget(memTopic);
 
     // The appendix keeps two pixels of space below it while it is shown.
@@ -327,7 +331,16 @@ void TFormMain::memTopicChange() {}
 void TFormMain::imgAppendixClick() {}
 void TFormMain::imgAppendixResize() {}
 
-void TFormMain::memTopicDblClick() {}
+void TFormMain::memTopicDblClick()
+{
+    if (!memTopic->hasFocus())
+        return;
+    const std::string link = CompleteLink(LinkUnderCaret(*memTopic));
+    // The selection starts where the widening left it: a link in angle brackets is selected
+    // with its brackets.
+    MemoSetSelLength(*memTopic, static_cast<int>(QString::fromStdString(link).size()) + 2);
+    DispatchNode(link);
+}
 
 void TFormMain::OpenTopicFile(const std::string& Path)
 {
