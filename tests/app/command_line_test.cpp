@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -127,6 +129,30 @@ TEST(CitarenProgram, RenderSavesWindowPicture)
     const ProgramRun failed = RunProgram({"--render", dir.filePath("no/such/folder/shot.png")});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_TRUE(failed.err.contains("shot.png")) << failed.err.constData();
+}
+
+} // namespace
+
+namespace {
+
+TEST(CitarenProgram, RenderWithTopicFileOrMissingFile)
+{
+    QTemporaryDir dir;
+    QFile book(dir.filePath("kniha.txt"));
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    book.write("[A]\tPrvá téma\nText\n");
+    book.close();
+    const QString picture = dir.filePath("shot.png");
+    ProgramRun run = RunProgram({"--render", picture, book.fileName()});
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_FALSE(run.err.contains("citaren:")) << run.err.constData();
+    EXPECT_FALSE(QImage(picture).isNull());
+
+    run = RunProgram({"--render", picture, dir.filePath("chyba.txt")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("chyba.txt")) << "the message goes to standard error";
+    EXPECT_EQ(ParseCommandLine(3, std::array<const char*, 3>{"citaren", "a.txt", "b.txt"}.data()).action,
+              CommandLine::Action::Error);
 }
 
 } // namespace

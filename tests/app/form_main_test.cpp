@@ -248,3 +248,45 @@ TEST_F(FormMainTest, ExitNodeClosesTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FormMainTest, HeadLineNamingPictureFileShowsThatPicture)
+{
+    QTemporaryDir dir;
+    // The picture always fills the panel, so that a larger one is scaled down into it.
+    struct Case { QSize size; int panel; bool fills; };
+    const Case cases[] = {
+        {{100, 184}, 186, true},
+        {{300, 185}, 185, true},
+        {{900, 400}, 185, true},
+    };
+    for (const auto& c : cases) {
+        const QString picture = dir.filePath(QStringLiteral("obr%1.png").arg(c.size.height()));
+        QImage image(c.size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        ASSERT_TRUE(image.save(picture));
+        const std::string book = WriteFile(dir, "obr.txt", QByteArray("[P]\tObrázok:") + picture.toUtf8() + "\ntext\n");
+        MainDocument.FileName.clear();
+        form->OpenTopicFile(book);
+        EXPECT_TRUE(form->pnlAppendix->isVisible());
+        EXPECT_EQ(form->imgAppendix->Picture().size(), c.size);
+        EXPECT_EQ(form->pnlAppendix->height(), c.panel) << c.size.height();
+        EXPECT_EQ(form->imgAppendix->FillsParent(), c.fills) << c.size.height();
+    }
+}
+
+TEST_F(FormMainTest, PictureNumbersOutsideTheListHideTheAppendix)
+{
+    QTemporaryDir dir;
+    for (const char* number : {"0", "-3", "20", "sedem", "7x", ""}) {
+        const std::string book = WriteFile(dir, "cisla.txt", QByteArray("[P]\tČíslo:") + number + "\ntext\n");
+        MainDocument.FileName.clear();
+        form->OpenTopicFile(book);
+        EXPECT_FALSE(form->pnlAppendix->isVisible()) << number;
+        EXPECT_EQ(form->lblTopicTitle->text(), QStringLiteral("Číslo"));
+    }
+    EXPECT_TRUE(messages.Messages.empty());
+}
+
+} // namespace
