@@ -46,6 +46,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv)
             result.action = CommandLine::Action::Version;
             return result;
         }
+        if (name == "--startup-time" || name == "--startup-probe") {
+            result.action = name == "--startup-time" ? CommandLine::Action::StartupTime : CommandLine::Action::StartupProbe;
+            continue;
+        }
         if (name == "--parse-link" || name == "--render") {
             const auto action = name == "--render" ? CommandLine::Action::Render : CommandLine::Action::ParseLink;
             if (!takeValue(action))
@@ -83,6 +87,8 @@ std::string HelpText()
            "                        (jeden riadok JSON) a skončí; nepotrebuje displej\n"
            "  --render OBRÁZOK.png  vykreslí okno tak, ako vyzerá po spustení (aj so SÚBOROM),\n"
            "                        do obrázka PNG a skončí; nepotrebuje displej\n"
+           "  --startup-time        zmeria čas od spustenia programu po prvé vykreslenie okna\n"
+           "                        s titulnou stranou (v milisekundách) a skončí\n"
            "  -v, --version         vypíše verziu programu\n"
            "  -h, --help            vypíše túto pomoc\n";
 }

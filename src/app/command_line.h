@@ -5,7 +5,7 @@
 #include <string>
 
 struct CommandLine {
-    enum class Action { Run, Render, ParseLink, Help, Version, Error };
+    enum class Action { Run, Render, ParseLink, Help, Version, StartupTime, StartupProbe, Error };
     Action action = Action::Run;
     std::string argument;  // the line for ParseLink, the picture file for Render
     std::string error;     // one line, for Error

@@ -3,6 +3,7 @@
 #include "app/form_main.h"
 #include "app/link_json.h"
 #include "app/render.h"
+#include "app/startup_time.h"
 #include "content/link.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -27,8 +28,11 @@ int main(int argc, char** argv)
     case CommandLine::Action::ParseLink:
         std::printf("%s\n", LinkToJson(ParseLink(command.argument)).constData());
         return 0;
+    case CommandLine::Action::StartupTime:
+        return MeasureStartupTime(argv[0]);
     case CommandLine::Action::Render:
     case CommandLine::Action::Run:
+    case CommandLine::Action::StartupProbe:
         break;
     }
 
@@ -45,6 +49,8 @@ int main(int argc, char** argv)
         return RenderStartWindow(QString::fromLocal8Bit(command.argument.c_str()), command.topicFile);
     }
     TFormMain form;
+    if (command.action == CommandLine::Action::StartupProbe)
+        ReportFirstPaint(form);
     form.show();
     if (!command.topicFile.empty())
         RunGuarded([&] { form.OpenTopicFile(command.topicFile); });

@@ -1,0 +1,11 @@
+#pragma once
+// Measuring start-up: the time from the start of a new reader process to the first painted
+// frame of its main window, with the title page and its picture shown.
+
+// Starts this program again as a probe and prints the milliseconds it took, to one decimal.
+// Returns the exit code.
+int MeasureStartupTime(const char* Program);
+
+// In the probe: after the window's first paint, prints the monotonic clock in nanoseconds
+// and ends the event loop.
+void ReportFirstPaint(class QWidget& Window);
