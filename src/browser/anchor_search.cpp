@@ -25,7 +25,7 @@ QString UpperText(const QString& Text, const std::string& Lower, const std::stri
 bool FindInMemo(TMemo& Memo, const std::string& Phrase, int Start)
 {
     const QString needle = UpperText(QString::fromStdString(Phrase), LowerLetters, UpperLetters);
-    const QString hay = UpperText(Memo.document()->toPlainText(), LowerLetters, UpperLetters);
+    const QString hay = UpperText(MemoWholeText(Memo), LowerLetters, UpperLetters);
     if (Start != -1)
         MemoSetSelStart(Memo, Start);
     const int caret = MemoSelStart(Memo);

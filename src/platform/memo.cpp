@@ -45,9 +45,17 @@ void TMemo::mouseDoubleClickEvent(QMouseEvent* event)
     emit doubleClicked();
 }
 
+QString MemoWholeText(const TMemo& Memo)
+{
+    // toPlainText() would turn no-break spaces into spaces.
+    QString text = Memo.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
 std::string MemoText(const TMemo& Memo)
 {
-    return Memo.document()->toPlainText().toStdString();
+    return MemoWholeText(Memo).toStdString();
 }
 
 void MemoSetText(TMemo& Memo, const QString& Text)

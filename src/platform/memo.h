@@ -19,7 +19,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-// Whole text, UTF-8, lines joined by a line feed. Setting it accepts CR LF, CR and LF.
+// Whole text, lines joined by a line feed, every character kept (no-break spaces among them).
+// Setting it accepts CR LF, CR and LF.
+QString MemoWholeText(const TMemo& Memo);
 std::string MemoText(const TMemo& Memo);
 void MemoSetText(TMemo& Memo, const QString& Text);
 void MemoSetText(TMemo& Memo, std::string_view Utf8);

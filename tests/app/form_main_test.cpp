@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QTest>
+
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -286,6 +288,34 @@ TEST_F(FormMainTest, PictureNumbersOutsideTheListHideTheAppendix)
         EXPECT_FALSE(form->pnlAppendix->isVisible()) << number;
         EXPECT_EQ(form->lblTopicTitle->text(), QStringLiteral("Číslo"));
     }
+    EXPECT_TRUE(messages.Messages.empty());
+}
+
+} // namespace
+
+namespace {
+
+// Walking the whole tree with the keyboard shows every topic with its title and appendix.
+TEST_F(FormMainTest, KeyboardWalkShowsEveryTopicWithTitleAndAppendix)
+{
+    for (int i = 0; i < NodeCount(); ++i)
+        TreeSetExpanded(*form->tvCntText, i, true);
+    QTest::keyClick(form->tvCntText, Qt::Key_Home);
+    std::set<std::string> shown;
+    for (int step = 0; step < NodeCount(); ++step) {
+        const int node = TreeSelectedIndex(*form->tvCntText);
+        const TLink link = ParseLink(TreeNodeText(*form->tvCntData, node));
+        if (link.NodeType == tTopic && !link.Tag.empty()) {
+            EXPECT_EQ(MainDocument.Topic.Tag, link.Tag) << node;
+            EXPECT_EQ(Title().toStdString(), TopicLink.Caption) << node;
+            EXPECT_FALSE(Title().isEmpty()) << node;
+            EXPECT_EQ(form->pnlAppendix->isVisible(), !TopicLink.Target.empty()) << link.Tag;
+            shown.insert(link.Tag);
+        }
+        QTest::keyClick(form->tvCntText, Qt::Key_Down);
+    }
+    EXPECT_EQ(TreeSelectedIndex(*form->tvCntText), NodeCount() - 1);
+    EXPECT_EQ(shown.size(), 26u) << "every tagged topic node";
     EXPECT_TRUE(messages.Messages.empty());
 }
 

@@ -118,6 +118,7 @@ protected:
     LinkUnderCaretTest()
     {
         form.show();
+        QApplication::setActiveWindow(&form);
         QApplication::processEvents();
     }
     std::string Widen(const QString& text, const QString& word, int occurrence = 0)
@@ -176,9 +177,8 @@ TEST_F(LinkUnderCaretTest, TagLineShowsItsTopicButNotItsTitle)
     MemoSetSelStart(*form.memTopic, 16);
     MemoSetSelLength(*form.memTopic, 10);
     form.memTopicDblClick();
-    EXPECT_TRUE(form.memTopic->toPlainText().startsWith(QStringLiteral("\nVzorky")) ||
-                !form.memTopic->toPlainText().contains(QStringLiteral("[Kvalita] pozri")));
     EXPECT_EQ(MainDocument.Topic.Tag, "[Kvalita]");
+    EXPECT_EQ(MemoWholeText(*form.memTopic), QString::fromStdString(MainDocument.Topic.Text).replace("\r\n", "\n"));
     EXPECT_EQ(form.lblTopicTitle->text(), title) << "only the tree selection sets the title";
 }
 

@@ -68,3 +68,15 @@ TEST(UpperText, FoldsTheTablesAndAsciiOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FindInMemo, KeepsNoBreakSpacesOfTheText)
+{
+    SourceMemo memo(QStringLiteral("hustota 7,5 g/cm³ a 7,5\u00A0g/cm³"));
+    ASSERT_TRUE(FindInMemo(memo, "7,5\xC2\xA0g", 0));
+    EXPECT_EQ(MemoSelStart(memo), 20);
+    EXPECT_EQ(MemoWholeText(memo).count(QChar(0x00A0)), 1);
+}
+
+} // namespace
