@@ -177,6 +177,10 @@ void TFormMain::BuildLayout()
     memTopic->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memTopic->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memTopic->setFocusPolicy(Qt::StrongFocus);
+    // The title page's picture takes nearly the whole height; the text below it may shrink
+    // to a sliver rather than squeeze the picture.
+    // (A minimum of 0 would mean "none set" and bring back the memo's own minimum.)
+    memTopic->setMinimumSize(1, 1);
     SetMemoFont(memTopic, 13);
     // A narrow margin leaves room for 68 columns, the width the topic text is laid out for.
     memTopic->document()->setDocumentMargin(2);

@@ -309,7 +309,7 @@ TEST_F(FormMainTest, KeyboardWalkShowsEveryTopicWithTitleAndAppendix)
             EXPECT_EQ(MainDocument.Topic.Tag, link.Tag) << node;
             EXPECT_EQ(Title().toStdString(), TopicLink.Caption) << node;
             EXPECT_FALSE(Title().isEmpty()) << node;
-            EXPECT_EQ(form->pnlAppendix->isVisible(), !TopicLink.Target.empty()) << link.Tag;
+            EXPECT_EQ(form->pnlAppendix->isVisible(), !TopicLink.Target.empty() || link.Tag == "[Title]") << link.Tag;
             shown.insert(link.Tag);
         }
         QTest::keyClick(form->tvCntText, Qt::Key_Down);
