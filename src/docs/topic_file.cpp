@@ -1,7 +1,7 @@
 #include "docs/topic_file.h"
 
 #include "content/errors.h"
-#include "content/link.h"
+#include "content/topic_text.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/text_encoding.h"
@@ -50,10 +50,10 @@ void BuildTopicList(const TMemo& SourceMemo, QComboBox& TopicList)
     QStringList items;
     for (QTextBlock block = SourceMemo.document()->begin(); block.isValid(); block = block.next()) {
         const QString line = block.text();
-        if (!line.startsWith(u'[') || !line.contains(u']') || line.startsWith(QStringLiteral("[-")))
+        if (!line.startsWith(u'['))
             continue;
-        const TLink link = ParseLink(line.toStdString());
-        items << QString::fromStdString(link.Tag + "   " + link.Caption);
+        if (const auto item = TopicListItem(line.toStdString()))
+            items << QString::fromStdString(*item);
     }
     TopicList.addItems(items);
 }

@@ -4,15 +4,11 @@
 // two display lines, or a line that begins with a topic tag.
 
 #include "platform/memo.h"
+#include "view/link_widening.h"
 
 #include <string>
 #include <utility>
 #include <vector>
-
-// Trimmed from both ends of the word and of the result.
-extern const QString EdgeChars;
-// The first ten edge characters: the widening stops at them.
-extern const QString StopChars;
 
 // The link around the memo's selection, UTF-8. Leaves the selection on the widened text.
 std::string LinkUnderCaret(TMemo& Memo);

@@ -92,3 +92,27 @@ TEST(ReadWholeNumber, AcceptsSignAndDigitsWithin32Bits)
 }
 
 } // namespace
+
+#include "content/topic_text.h"
+
+namespace {
+
+TEST(TopicListItem, HeadLinesGiveTagAndTitle)
+{
+    struct Case { const char* line; std::optional<std::string> item; };
+    const Case cases[] = {
+        {"[BS 01]\tGalenit – Banská Štiavnica:1", "[BS 01]   Galenit – Banská Štiavnica"},
+        {"[Banictvo]\t\tBanské mestá", "[Banictvo]   Banské mestá"},
+        {"[Cena]", "[Cena]   "},
+        {"[---]\tÚvod", std::nullopt},
+        {"[-", std::nullopt},
+        {"[bez konca", std::nullopt},
+        {" [Odsadená]\tNie", std::nullopt},
+        {"", std::nullopt},
+        {"[a:b]", "   [a"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TopicListItem(c.line), c.item) << c.line;
+}
+
+} // namespace
