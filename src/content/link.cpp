@@ -119,8 +119,12 @@ TLink ParseLink(std::string_view Line)
     link.ImageName = std::move(fields.ImageName);
     link.TypeName = std::move(fields.TypeName);
 
+    // Completion mends an address that the first colon cut apart; a line without a colon
+    // was not cut, so a caption such as "Mail" alone keeps its empty target.
+    const bool hadColon = Line.find(':') != std::string_view::npos;
     SplitTail(std::move(tail), link);
-    CompleteAddress(link);
+    if (hadColon)
+        CompleteAddress(link);
 
     link.NodeType = NodeTypeOf(link.TypeName);
     link.ImageIndex = 0;

@@ -58,8 +58,10 @@ TWidening WidenLink(const QString& Word, const QString& Before, const QString& A
         prefix = Before;
     } else {
         prefix = AfterLastStop(Before);
+        // The previous display line continues only a run that reaches the start of this one:
+        // after a stop character the word is no part of what the line above began.
         if (!prefix.contains(u':'))
-            prefix = PreviousLine ? *PreviousLine + prefix : QString();
+            prefix = PreviousLine && prefix.size() == Before.size() ? *PreviousLine + prefix : QString();
         prefix = AfterFirst(prefix, QStringLiteral("  "));
         prefix = AfterFirst(prefix, QStringLiteral(": "));
     }

@@ -168,6 +168,14 @@ TEST_F(LinkUnderCaretTest, CitationDisplayLineThatBeginsWithBracketIsTakenWhole)
     EXPECT_EQ(ParseLink(link).Tag, "[cit. 2026-11-20]");
 }
 
+TEST_F(LinkUnderCaretTest, WordAfterStopCharacterDoesNotJoinTheLineAbove)
+{
+    // The second display line holds the end of a wrapped address, then other words.
+    const QString text = QStringLiteral("Obec [cit. 2026-11-20] URL: <https://en.wikipedia.org/wiki/Hodruša-Hámre> (pozri aj obec)");
+    EXPECT_EQ(Widen(text, QStringLiteral("obec")), "obec");
+    EXPECT_EQ(Widen(text, QStringLiteral("Hámre")), "https://en.wikipedia.org/wiki/Hodruša-Hámre");
+}
+
 TEST_F(LinkUnderCaretTest, TagLineShowsItsTopicButNotItsTitle)
 {
     TreeSelect(*form.tvCntText, 5);

@@ -99,6 +99,8 @@ const ParseCase ParseCases[] = {
     {"MailGetsScheme", "mail:jan@example.sk", {.Caption = "mail", .ImageName = "iEmpty", .TypeName = "tDefault", .Target = "mailto:jan@example.sk"}},
     {"EMailGetsScheme", "E-Mail:jan@example.sk", {.Caption = "E-Mail", .ImageName = "iEmpty", .TypeName = "tDefault", .Target = "mailto:jan@example.sk"}},
     {"MailtoAddress", "mailto:jan@example.sk", {.Caption = "mailto", .ImageName = "iEmpty", .TypeName = "tDefault", .Target = "mailto:jan@example.sk"}},
+    {"SchemeWordWithoutColonGetsNoTarget", "Mail|iShow|tTopic", {.Caption = "Mail", .ImageName = "iShow", .TypeName = "tTopic", .NodeType = tTopic}},
+    {"HttpWordAlone", "HTTP", {.Caption = "HTTP", .ImageName = "iEmpty", .TypeName = "tDefault"}},
     {"OtherSchemeUnchanged", "ftp://host/file", {.Caption = "ftp", .ImageName = "iEmpty", .TypeName = "tDefault", .Target = "//host/file"}},
 };
 
