@@ -126,6 +126,7 @@ void TFormMain::BuildLayout()
     memText = new TMemo(pnlText);
     memText->setObjectName("memText");
     memText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memText->SetDetached(true);
     memText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SetMemoFont(memText, 13);
     Box(QBoxLayout::TopToBottom, pnlText, QMargins(4, 0, 0, 0))->addWidget(memText);

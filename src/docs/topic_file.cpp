@@ -6,7 +6,6 @@
 #include "platform/messages.h"
 #include "platform/text_encoding.h"
 
-#include <QTextBlock>
 
 void OpenDocument(TMemoEdit& Doc, const std::string& Path)
 {
@@ -23,11 +22,11 @@ void ReadDocumentFile(TMemoEdit& Doc, const std::string& Path)
         ShowMessage("Súbor nenašiel");
         return;
     }
-    MemoClear(*Doc.ViewMemo);
     // A file that cannot be read, or vanished since the look above, raises an error here,
     // before anything of the document changed.
     std::string encoding;
     LoadTextFile(*Doc.SourceMemo, Path, encoding);
+    MemoClear(*Doc.ViewMemo);
     Doc.Encoding = encoding;
     Doc.BaseFolder = FolderOf(Path);
     Doc.FileName = Path;
@@ -48,8 +47,9 @@ void BuildTopicList(const TMemo& SourceMemo, QComboBox& TopicList)
     TopicList.clear();
     TopicList.setEditText({});
     QStringList items;
-    for (QTextBlock block = SourceMemo.document()->begin(); block.isValid(); block = block.next()) {
-        const QString line = block.text();
+    const int lines = MemoLineCount(SourceMemo);
+    for (int i = 0; i < lines; ++i) {
+        const QString line = MemoLine(SourceMemo, i);
         if (!line.startsWith(u'['))
             continue;
         if (const auto item = TopicListItem(line.toStdString()))

@@ -19,7 +19,7 @@ QString NormalizeLineEnds(QString text)
 
 bool Wraps(const TMemo& Memo)
 {
-    return Memo.lineWrapMode() != QPlainTextEdit::NoWrap;
+    return !Memo.IsDetached() && Memo.lineWrapMode() != QPlainTextEdit::NoWrap;
 }
 
 // A plain text edit lays blocks out lazily; asking for a block's rectangle lays it out at
@@ -31,6 +31,18 @@ int LinesOf(const QTextBlock& block)
     return count > 0 ? count : 1;
 }
 
+int TextLength(const TMemo& Memo)
+{
+    return Memo.IsDetached() ? static_cast<int>(Memo.Store().Text.size()) : Memo.document()->characterCount() - 1;
+}
+
+// The line of a position in the detached text.
+int StoreLineOf(const TMemo::TStore& store, qsizetype position)
+{
+    const auto after = std::upper_bound(store.LineStarts.begin(), store.LineStarts.end(), position);
+    return static_cast<int>(after - store.LineStarts.begin()) - 1;
+}
+
 } // namespace
 
 TMemo::TMemo(QWidget* parent)
@@ -39,14 +51,45 @@ TMemo::TMemo(QWidget* parent)
     setUndoRedoEnabled(false);
 }
 
+void TMemo::SetDetached(bool Detached)
+{
+    if (Detached == detached_)
+        return;
+    if (Detached) {
+        const QString text = MemoWholeText(*this);
+        const int start = MemoSelStart(*this), length = MemoSelLength(*this);
+        QPlainTextEdit::clear();
+        detached_ = true;
+        MemoSetText(*this, text);
+        MemoSetSelStart(*this, start);
+        MemoSetSelLength(*this, length);
+    } else {
+        const TStore store = std::move(store_);
+        store_ = {};
+        detached_ = false;
+        setPlainText(store.Text);
+        MemoSetSelStart(*this, store.SelStart);
+        MemoSetSelLength(*this, store.SelLength);
+    }
+}
+
 void TMemo::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mouseDoubleClickEvent(event);
     emit doubleClicked();
 }
 
+void TMemo::showEvent(QShowEvent* event)
+{
+    // Shown, the memo needs its text in the view.
+    SetDetached(false);
+    QPlainTextEdit::showEvent(event);
+}
+
 QString MemoWholeText(const TMemo& Memo)
 {
+    if (Memo.IsDetached())
+        return Memo.Store().Text;
     // toPlainText() would turn no-break spaces into spaces.
     QString text = Memo.document()->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
@@ -60,7 +103,19 @@ std::string MemoText(const TMemo& Memo)
 
 void MemoSetText(TMemo& Memo, const QString& Text)
 {
-    Memo.setPlainText(NormalizeLineEnds(Text));
+    if (!Memo.IsDetached()) {
+        Memo.setPlainText(NormalizeLineEnds(Text));
+        return;
+    }
+    TMemo::TStore& store = Memo.Store();
+    store = {};
+    store.Text = NormalizeLineEnds(Text);
+    store.LineStarts.clear();
+    store.LineStarts.push_back(0);
+    const QChar* data = store.Text.constData();
+    for (qsizetype i = 0, size = store.Text.size(); i < size; ++i)
+        if (data[i] == u'\n')
+            store.LineStarts.push_back(i + 1);
 }
 
 void MemoSetText(TMemo& Memo, std::string_view Utf8)
@@ -70,7 +125,10 @@ void MemoSetText(TMemo& Memo, std::string_view Utf8)
 
 void MemoClear(TMemo& Memo)
 {
-    Memo.clear();
+    if (Memo.IsDetached())
+        MemoSetText(Memo, QString());
+    else
+        Memo.clear();
 }
 
 bool MemoWraps(const TMemo& Memo)
@@ -80,6 +138,8 @@ bool MemoWraps(const TMemo& Memo)
 
 int MemoLineCount(const TMemo& Memo)
 {
+    if (Memo.IsDetached())
+        return static_cast<int>(Memo.Store().LineStarts.size());
     const QTextDocument* document = Memo.document();
     if (!Wraps(Memo))
         return document->blockCount();
@@ -91,9 +151,18 @@ int MemoLineCount(const TMemo& Memo)
 
 QString MemoLine(const TMemo& Memo, int Index)
 {
-    const QTextDocument* document = Memo.document();
     if (Index < 0)
         return {};
+    if (Memo.IsDetached()) {
+        const TMemo::TStore& store = Memo.Store();
+        const auto line = static_cast<size_t>(Index);
+        if (line >= store.LineStarts.size())
+            return {};
+        const qsizetype start = store.LineStarts[line];
+        const qsizetype end = line + 1 < store.LineStarts.size() ? store.LineStarts[line + 1] - 1 : store.Text.size();
+        return store.Text.mid(start, end - start);
+    }
+    const QTextDocument* document = Memo.document();
     if (!Wraps(Memo))
         return document->findBlockByNumber(Index).text();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
@@ -112,35 +181,50 @@ QString MemoLine(const TMemo& Memo, int Index)
 
 int MemoSelStart(const TMemo& Memo)
 {
+    if (Memo.IsDetached())
+        return Memo.Store().SelStart;
     return Memo.textCursor().selectionStart();
 }
 
 int MemoSelLength(const TMemo& Memo)
 {
+    if (Memo.IsDetached())
+        return Memo.Store().SelLength;
     const QTextCursor cursor = Memo.textCursor();
     return cursor.selectionEnd() - cursor.selectionStart();
 }
 
 void MemoSetSelStart(TMemo& Memo, int Position)
 {
+    const int position = std::clamp(Position, 0, std::max(TextLength(Memo), 0));
+    if (Memo.IsDetached()) {
+        Memo.Store().SelStart = position;
+        Memo.Store().SelLength = 0;
+        return;
+    }
     QTextCursor cursor = Memo.textCursor();
-    const int end = Memo.document()->characterCount() - 1;
-    cursor.setPosition(std::clamp(Position, 0, std::max(end, 0)));
+    cursor.setPosition(position);
     Memo.setTextCursor(cursor);
 }
 
 void MemoSetSelLength(TMemo& Memo, int Length)
 {
+    const int start = MemoSelStart(Memo);
+    const int end = std::clamp(start + std::max(Length, 0), start, std::max(TextLength(Memo), start));
+    if (Memo.IsDetached()) {
+        Memo.Store().SelLength = end - start;
+        return;
+    }
     QTextCursor cursor = Memo.textCursor();
-    const int start = cursor.selectionStart();
-    const int end = Memo.document()->characterCount() - 1;
     cursor.setPosition(start);
-    cursor.setPosition(std::clamp(start + std::max(Length, 0), start, std::max(end, start)), QTextCursor::KeepAnchor);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
     Memo.setTextCursor(cursor);
 }
 
 QString MemoSelText(const TMemo& Memo)
 {
+    if (Memo.IsDetached())
+        return Memo.Store().Text.mid(Memo.Store().SelStart, Memo.Store().SelLength);
     QString text = Memo.textCursor().selectedText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     return text;
@@ -148,6 +232,8 @@ QString MemoSelText(const TMemo& Memo)
 
 int MemoCaretLine(const TMemo& Memo)
 {
+    if (Memo.IsDetached())
+        return StoreLineOf(Memo.Store(), Memo.Store().SelStart + Memo.Store().SelLength);
     const QTextCursor cursor = Memo.textCursor();
     const QTextBlock caretBlock = cursor.block();
     if (!Wraps(Memo))
@@ -164,6 +250,11 @@ int MemoCaretLine(const TMemo& Memo)
 
 int MemoCaretColumn(const TMemo& Memo)
 {
+    if (Memo.IsDetached()) {
+        const TMemo::TStore& store = Memo.Store();
+        const qsizetype caret = store.SelStart + store.SelLength;
+        return static_cast<int>(caret - store.LineStarts[static_cast<size_t>(StoreLineOf(store, caret))]);
+    }
     const QTextCursor cursor = Memo.textCursor();
     const int inBlock = cursor.positionInBlock();
     if (!Wraps(Memo))
@@ -177,6 +268,14 @@ int MemoCaretColumn(const TMemo& Memo)
 
 void MemoSetCaret(TMemo& Memo, int Line, int Column)
 {
+    if (Memo.IsDetached()) {
+        const TMemo::TStore& store = Memo.Store();
+        if (Line < 0 || static_cast<size_t>(Line) >= store.LineStarts.size())
+            return;
+        const int length = static_cast<int>(MemoLine(Memo, Line).size());
+        MemoSetSelStart(Memo, static_cast<int>(store.LineStarts[static_cast<size_t>(Line)]) + std::clamp(Column, 0, length));
+        return;
+    }
     const QTextBlock block = Memo.document()->findBlockByNumber(Line);
     if (!block.isValid())
         return;
@@ -187,6 +286,17 @@ void MemoSetCaret(TMemo& Memo, int Line, int Column)
 
 void MemoScrollCaretToTop(TMemo& Memo)
 {
+    if (Memo.IsDetached()) {
+        Memo.Store().TopLine = StoreLineOf(Memo.Store(), Memo.Store().SelStart);
+        return;
+    }
     // A plain text edit scrolls by whole lines: the scroll value is the first visible line.
     Memo.verticalScrollBar()->setValue(Memo.textCursor().block().firstLineNumber());
+}
+
+int MemoTopLine(const TMemo& Memo)
+{
+    if (Memo.IsDetached())
+        return Memo.Store().TopLine;
+    return Memo.verticalScrollBar()->value();
 }

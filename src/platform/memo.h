@@ -2,21 +2,45 @@
 // The memo: a plain text view with the operations the reader's algorithms use. Positions
 // and lengths count characters as QTextCursor does (a line end counts one). Where the memo
 // wraps, "lines" are display lines; otherwise they are the text's lines.
+//
+// A memo that is never shown (the source text of a document) can be detached: it keeps
+// its text as one string with the start of every line, so that a large text loads in one
+// pass and a line is found by its index. Shown, it becomes an ordinary view of its text.
 
 #include <QPlainTextEdit>
 
 #include <string>
+#include <vector>
 
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TMemo(QWidget* parent = nullptr);
 
+    void SetDetached(bool Detached);
+    bool IsDetached() const { return detached_; }
+
+    // The detached text and caret; read through the Memo* functions.
+    struct TStore {
+        QString Text;
+        std::vector<qsizetype> LineStarts{0};
+        int SelStart = 0;
+        int SelLength = 0;
+        int TopLine = 0;
+    };
+    TStore& Store() { return store_; }
+    const TStore& Store() const { return store_; }
+
 signals:
     void doubleClicked();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool detached_ = false;
+    TStore store_;
 };
 
 // Whole text, lines joined by a line feed, every character kept (no-break spaces among them).
@@ -44,3 +68,5 @@ int MemoCaretColumn(const TMemo& Memo);
 void MemoSetCaret(TMemo& Memo, int Line, int Column);
 // Scrolls so that the caret's line stands at the top of the visible area.
 void MemoScrollCaretToTop(TMemo& Memo);
+// The first line of the visible area.
+int MemoTopLine(const TMemo& Memo);

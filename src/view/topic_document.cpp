@@ -3,7 +3,6 @@
 #include "content/link.h"
 #include "content/text_utils.h"
 
-#include <QTextBlock>
 
 TMemoEdit MainDocument;
 std::string ProgramFolder;
@@ -44,9 +43,7 @@ T_Topic FindTopic(const std::string& Tag, TMemo& SourceMemo)
     T_Topic result;
     const std::string tag = CompleteTag(Tag);
     const int index = FindTopicLine(tag, SourceMemo);
-    const QTextDocument* document = SourceMemo.document();
-    const QTextBlock head = document->findBlockByNumber(index);
-    const std::string headLine = head.text().toStdString();
+    const std::string headLine = MemoLine(SourceMemo, index).toStdString();
     TopicLink = ParseLink(headLine);
 
     std::string rest = headLine;
@@ -54,8 +51,9 @@ T_Topic FindTopic(const std::string& Tag, TMemo& SourceMemo)
         return result;
 
     result.Tag = tag;
-    for (QTextBlock block = head.next(); block.isValid(); block = block.next()) {
-        const QString line = block.text();
+    const int lines = MemoLineCount(SourceMemo);
+    for (int i = index + 1; i < lines; ++i) {
+        const QString line = MemoLine(SourceMemo, i);
         if (line.startsWith(u'['))
             break;
         result.Text += line.toStdString();
@@ -69,11 +67,11 @@ T_Topic FindTopic(const std::string& Tag, TMemo& SourceMemo)
 int FindTopicLine(const std::string& Tag, TMemo& Memo)
 {
     const QString tag = QString::fromStdString(Tag);
-    int index = 0;
-    for (QTextBlock block = Memo.document()->begin(); block.isValid(); block = block.next(), ++index) {
-        if (block.text().startsWith(tag)) {
-            SetCaretLine(Memo, 0, index);
-            return index;
+    const int lines = MemoLineCount(Memo);
+    for (int i = 0; i < lines; ++i) {
+        if (MemoLine(Memo, i).startsWith(tag)) {
+            SetCaretLine(Memo, 0, i);
+            return i;
         }
     }
     return 0;

@@ -13,9 +13,10 @@ struct Document {
     TImage image;
     TMemoEdit doc;
 
-    explicit Document(const QString& text)
+    explicit Document(const QString& text, bool detached = true)
     {
         source.setLineWrapMode(QPlainTextEdit::NoWrap);
+        source.SetDetached(detached);
         MemoSetText(source, text);
         InitDocument(doc, &source, &view, &image, &list);
     }
@@ -49,22 +50,28 @@ TEST(FindTopic, FindsFirstHeadLineWithExactlyThatTag)
         {"Posledná", "[Posledná]", "x\r\ny\r\n", "Koniec", 11},
         {"---", "[---]", "", "", 7},
     };
+    // The source memo holds its text apart from the view (as the main window's does) or in it.
+    for (const bool detached : {true, false})
     for (const auto& c : cases) {
-        Document d(Text);
+        Document d(Text, detached);
         const T_Topic topic = FindTopic(c.tag, d.source);
         EXPECT_EQ(topic.Tag, c.foundTag) << c.tag;
         EXPECT_EQ(topic.Text, c.body) << c.tag;
         EXPECT_EQ(TopicLink.Caption, c.caption) << c.tag;
         EXPECT_EQ(MemoCaretLine(d.source), c.line) << c.tag;
         EXPECT_EQ(MemoSelText(d.source).toStdString(), c.foundTag) << "the tag is selected";
+        if (detached) {
+            EXPECT_EQ(MemoTopLine(d.source), c.line) << "the head line stands at the top";
+        }
     }
     EXPECT_EQ(TopicLink.Target, "");
 }
 
 TEST(FindTopic, NotFoundLeavesCaretAndGivesEmptyTopic)
 {
+    for (const bool detached : {true, false})
     for (const char* tag : {"kvalita", "[Kvalitab]", "Nie", "", "a]b", "Chýba"}) {
-        Document d(Text);
+        Document d(Text, detached);
         MemoSetSelStart(d.source, 5);
         const T_Topic topic = FindTopic(tag, d.source);
         EXPECT_TRUE(topic.Tag.empty()) << tag;
