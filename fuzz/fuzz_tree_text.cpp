@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (size_t i = 0; i < tree.Items.size(); ++i) {
         const int previous = i == 0 ? -1 : tree.Items[i - 1].Depth;
-        FUZZ_CHECK(tree.Items[i].Depth >= 0 && tree.Items[i].Depth <= previous + 1);
+        FUZZ_CHECK(tree.Items[i].Depth >= 0 && tree.Items[i].Depth <= previous + 1 && tree.Items[i].Depth <= MaxTreeDepth);
         FUZZ_CHECK(tree.Items[i].Text.find_first_of("\r\n") == std::string::npos);
         FUZZ_CHECK(HasChildren(tree.Items, i) == (i + 1 < tree.Items.size() && tree.Items[i + 1].Depth == tree.Items[i].Depth + 1));
     }

@@ -59,7 +59,13 @@ void LoadTreeFile(const std::string& FileName, TTreeView& TextTree, TTreeView& D
 {
     if (FileExists(FileName)) {
         const QByteArray bytes = ReadWholeFile(FileName);
-        TTreeText tree = ParseTreeText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+        const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
+        const auto lines = SplitLines(text);
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].size() > static_cast<size_t>(MaxLineCharacters))
+                throw TUserError("Stromový súbor „" + FileName + "“, riadok " + std::to_string(i + 1)
+                                 + ": riadok je dlhší ako " + std::to_string(MaxLineCharacters) + " bajtov.");
+        TTreeText tree = ParseTreeText(text);
         if (tree.Error)
             throw TUserError("Stromový súbor „" + FileName + "“, riadok " + std::to_string(tree.Error->Line) + ": "
                              + tree.Error->Message);

@@ -36,6 +36,10 @@ TTreeText ParseTreeText(std::string_view Text)
                                + std::to_string(indent) + ", najviac " + std::to_string(deepest) + ")"};
                 return result;
             }
+            if (indent > static_cast<size_t>(MaxTreeDepth)) {
+                result.Error = TTreeTextError{i + 1, "uzol je vnorený hlbšie ako " + std::to_string(MaxTreeDepth) + " úrovní"};
+                return result;
+            }
             depth = static_cast<int>(indent);
         }
         result.Items.push_back({std::string(line.substr(indent)), depth, false});

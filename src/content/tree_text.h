@@ -21,6 +21,10 @@ struct TTreeItem {
 
 using TTreeItems = std::vector<TTreeItem>;
 
+// The deepest nesting a tree may have. Tree views lay out and expand nested nodes level by
+// level; a bound keeps that safe, far beyond any catalogue's needs.
+constexpr int MaxTreeDepth = 1000;
+
 struct TTreeTextError {
     std::size_t Line = 0;  // 1-based line of the text where reading stopped
     std::string Message;   // Slovak, for the user; the caller adds the file name
@@ -36,8 +40,9 @@ struct TTreeText {
 std::vector<std::string_view> SplitLines(std::string_view Text);
 
 // Reads tree definition text. The first line is a top-level node whatever its indentation;
-// each further line may go at most one level deeper than the node before it. On a line that
-// goes deeper, reading stops: Items holds the nodes before it and Error names the line.
+// each further line may go at most one level deeper than the node before it, and no deeper
+// than MaxTreeDepth. On a line that breaks a rule, reading stops: Items holds the nodes
+// before it and Error names the line.
 TTreeText ParseTreeText(std::string_view Text);
 
 // Whether the node at Index has child nodes.

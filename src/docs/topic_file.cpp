@@ -38,6 +38,7 @@ void LoadTextFile(TMemo& Memo, const std::string& Path, std::string& Encoding)
     Encoding = "???";
     const QByteArray bytes = ReadWholeFile(Path);
     TDecodedText decoded = DecodeTopicText(bytes, DefaultCodePage());
+    RejectOverlongLines(Path, decoded.Text);
     MemoSetText(Memo, decoded.Text);
     Encoding = std::move(decoded.Encoding);
 }

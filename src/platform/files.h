@@ -3,6 +3,7 @@
 // here "\" becomes "/" before the file system sees a name.
 
 #include <QByteArray>
+#include <QStringView>
 #include <string>
 
 // The folder of the running program, absolute, ending in "/", UTF-8.
@@ -15,5 +16,17 @@ std::string FileSystemName(const std::string& Name);
 // the process's current folder.
 bool FileExists(const std::string& Name);
 
-// Reads a whole file. Throws TUserError naming the file when it cannot be read.
+// The largest topic or tree file the reader opens, and the longest line it takes from one:
+// they keep memory bounded (about four times the file) and layout quick.
+constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
+constexpr qsizetype MaxLineCharacters = 65536;
+
+// Reads a whole file. Throws TUserError naming the file when it cannot be read or is larger
+// than MaxFileBytes.
 QByteArray ReadWholeFile(const std::string& Name);
+
+// The 1-based number of the first line longer than MaxLineCharacters, or 0.
+qsizetype FirstOverlongLine(QStringView Text);
+
+// Throws TUserError naming the file and the line when a line is longer than MaxLineCharacters.
+void RejectOverlongLines(const std::string& Name, QStringView Text);

@@ -64,6 +64,19 @@ const TreeCase TreeCases[] = {
     {"BlankLineIsTopLevelNode", "A\n\n\tB", {{"A", 0}, {"", 0}, {"B", 1}}, 0},
     {"BlanksOnlyLineHasDepthAndEmptyText", "A\n\t", {{"A", 0}, {"", 1}}, 0},
     {"CrLfAndCrLineEnds", "A\r\n\tB\r\tC\r\n", {{"A", 0}, {"B", 1}, {"C", 1}}, 0},
+    {"NestingAtTheDeepestAllowed", [] {
+         std::string text;
+         for (int depth = 0; depth <= MaxTreeDepth + 1; ++depth)
+             text += std::string(static_cast<size_t>(depth), '\t') + "x\n";
+         return text;
+     }(),
+     [] {
+         std::vector<TTreeItem> items;
+         for (int depth = 0; depth <= MaxTreeDepth; ++depth)
+             items.push_back({"x", depth});
+         return items;
+     }(),
+     static_cast<size_t>(MaxTreeDepth) + 2},
     {"TrailingBlanksOfLineKept", "A \t|iShow|tTopic:#", {{"A \t|iShow|tTopic:#", 0}}, 0},
 };
 
