@@ -102,6 +102,24 @@ TEST_F(LinkFollowingTest, DoubleClickOnAddressHandsItWholeToTheDesktop)
     }
 }
 
+TEST_F(LinkFollowingTest, EveryWrappedAddressIsFollowedFromEitherPart)
+{
+    for (const auto& [cutOff, full] : LinkCompletions()) {
+        const QString address = QString::fromStdString(full);
+        const int cutLength = static_cast<int>(QString::fromStdString(cutOff).size());
+        // A character inside the first part ("wiki") and one just after the hyphen.
+        for (const int offset : {27, cutLength + 2}) {
+            RecordingOpener opener;
+            const int at = ShowTopicHolding(QStringLiteral("URL: <") + address);
+            form->memTopic->setFocus();
+            DoubleClickAt(at + 6 + offset);
+            const auto calls = opener.Calls();
+            ASSERT_EQ(calls.size(), 1u) << full << " at " << offset;
+            EXPECT_EQ(calls[0].mid(1), QStringList{address}) << full << " at " << offset;
+        }
+    }
+}
+
 TEST_F(LinkFollowingTest, WithoutFocusNothingHappens)
 {
     RecordingOpener opener;
