@@ -25,7 +25,7 @@ QString UpperText(const QString& Text, const std::string& Lower, const std::stri
 bool FindInMemo(TMemo& Memo, const std::string& Phrase, int Start)
 {
     const QString needle = UpperText(QString::fromStdString(Phrase), LowerLetters, UpperLetters);
-    const QString hay = UpperText(MemoWholeText(Memo), LowerLetters, UpperLetters);
+    const QString hay = MemoFoldedText(Memo, [](const QString& text) { return UpperText(text, LowerLetters, UpperLetters); });
     if (Start != -1)
         MemoSetSelStart(Memo, Start);
     const int caret = MemoSelStart(Memo);

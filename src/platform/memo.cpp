@@ -300,3 +300,54 @@ int MemoTopLine(const TMemo& Memo)
         return Memo.Store().TopLine;
     return Memo.verticalScrollBar()->value();
 }
+
+namespace {
+
+// The key under which a line is indexed: the line up to and including its first "]".
+QStringView TagKeyOf(QStringView line)
+{
+    const qsizetype close = line.indexOf(u']');
+    return close < 0 ? QStringView() : line.left(close + 1);
+}
+
+} // namespace
+
+int MemoFindLineStartingWith(TMemo& Memo, const QString& Text)
+{
+    const bool tagForm = Text.startsWith(u'[') && Text.indexOf(u']') == Text.size() - 1;
+    if (Memo.IsDetached() && tagForm) {
+        TMemo::TStore& store = Memo.Store();
+        if (!store.FirstLineOfTag) {
+            // A line begins with "[tag]" exactly when its text up to its first "]" is "[tag]".
+            std::unordered_map<QString, int> index;
+            const QStringView text(store.Text);
+            for (size_t line = 0; line < store.LineStarts.size(); ++line) {
+                const qsizetype start = store.LineStarts[line];
+                if (start >= text.size() || text[start] != u'[')
+                    continue;
+                const qsizetype end = line + 1 < store.LineStarts.size() ? store.LineStarts[line + 1] - 1 : text.size();
+                const QStringView key = TagKeyOf(text.mid(start, end - start));
+                if (!key.isEmpty())
+                    index.try_emplace(key.toString(), static_cast<int>(line));
+            }
+            store.FirstLineOfTag = std::move(index);
+        }
+        const auto found = store.FirstLineOfTag->find(Text);
+        return found == store.FirstLineOfTag->end() ? -1 : found->second;
+    }
+    const int lines = MemoLineCount(Memo);
+    for (int i = 0; i < lines; ++i)
+        if (MemoLine(Memo, i).startsWith(Text))
+            return i;
+    return -1;
+}
+
+QString MemoFoldedText(TMemo& Memo, QString (*Fold)(const QString&))
+{
+    if (!Memo.IsDetached())
+        return Fold(MemoWholeText(Memo));
+    TMemo::TStore& store = Memo.Store();
+    if (!store.FoldedText)
+        store.FoldedText = Fold(store.Text);
+    return *store.FoldedText;
+}

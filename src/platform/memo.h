@@ -9,7 +9,9 @@
 
 #include <QPlainTextEdit>
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TMemo : public QPlainTextEdit {
@@ -27,6 +29,10 @@ public:
         int SelStart = 0;
         int SelLength = 0;
         int TopLine = 0;
+        // Built on first use, dropped with the text: the first line of each head-line tag,
+        // and the text as a case-insensitive search sees it.
+        std::optional<std::unordered_map<QString, int>> FirstLineOfTag;
+        std::optional<QString> FoldedText;
     };
     TStore& Store() { return store_; }
     const TStore& Store() const { return store_; }
@@ -70,3 +76,10 @@ void MemoSetCaret(TMemo& Memo, int Line, int Column);
 void MemoScrollCaretToTop(TMemo& Memo);
 // The first line of the visible area.
 int MemoTopLine(const TMemo& Memo);
+
+// The index of the first line that begins with Text, or -1. In a detached memo a text of
+// the form "[tag]" (one "]", at its end) is found through an index of the head lines.
+int MemoFindLineStartingWith(TMemo& Memo, const QString& Text);
+
+// The whole text passed through Fold, remembered by a detached memo until its text changes.
+QString MemoFoldedText(TMemo& Memo, QString (*Fold)(const QString&));

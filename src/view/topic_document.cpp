@@ -66,15 +66,11 @@ T_Topic FindTopic(const std::string& Tag, TMemo& SourceMemo)
 
 int FindTopicLine(const std::string& Tag, TMemo& Memo)
 {
-    const QString tag = QString::fromStdString(Tag);
-    const int lines = MemoLineCount(Memo);
-    for (int i = 0; i < lines; ++i) {
-        if (MemoLine(Memo, i).startsWith(tag)) {
-            SetCaretLine(Memo, 0, i);
-            return i;
-        }
-    }
-    return 0;
+    const int line = MemoFindLineStartingWith(Memo, QString::fromStdString(Tag));
+    if (line < 0)
+        return 0;
+    SetCaretLine(Memo, 0, line);
+    return line;
 }
 
 void SetCaretLine(TMemo& Memo, int Column, int Line)
