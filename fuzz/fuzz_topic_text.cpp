@@ -27,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             expected.chop(1);
         FUZZ_CHECK(decoded.Text == expected);
     }
+    if (decoded.Encoding == "utf8")
+        FUZZ_CHECK(!utf8.hasError());
     if (decoded.Encoding == "cp1250")
         FUZZ_CHECK(decoded.Text.size() <= bytes.size());
 

@@ -2,22 +2,35 @@
 
 #include "view/topic_document.h"
 
+#include <algorithm>
+#include <vector>
+
 const std::string LowerLetters = "áäąčćďéěęíĺľłňńóôöőŕřšśťúůüűýžźż";
 const std::string UpperLetters = "ÁÄĄČĆĎÉĚĘÍĹĽŁŇŃÓÔÖŐŔŘŠŚŤÚŮÜŰÝŽŹŻ";
 
 QString UpperText(const QString& Text, const std::string& Lower, const std::string& Upper)
 {
+    // A table over the characters the letter tables use, built once per call from the tables.
     const QString lower = QString::fromStdString(Lower);
     const QString upper = QString::fromStdString(Upper);
+    char16_t first = 0xFFFF, last = 0;
+    for (const QChar c : lower) {
+        first = std::min(first, c.unicode());
+        last = std::max(last, c.unicode());
+    }
+    std::vector<char16_t> table(first <= last ? last - first + 1 : 0, 0);
+    for (qsizetype k = lower.size() - 1; k >= 0; --k)  // the first occurrence wins
+        if (k < upper.size())
+            table[lower[k].unicode() - first] = upper[k].unicode();
+
     QString result = Text;
-    for (QChar& c : result) {
-        if (c >= u'a' && c <= u'z') {
-            c = QChar(c.unicode() - u'a' + u'A');
-        } else if (c.unicode() >= 0x80) {
-            const qsizetype k = lower.indexOf(c);
-            if (k >= 0 && k < upper.size())
-                c = upper[k];
-        }
+    char16_t* data = reinterpret_cast<char16_t*>(result.data());
+    for (qsizetype i = 0, size = result.size(); i < size; ++i) {
+        const char16_t c = data[i];
+        if (c >= u'a' && c <= u'z')
+            data[i] = static_cast<char16_t>(c - u'a' + u'A');
+        else if (c >= first && c <= last && table[c - first])
+            data[i] = table[c - first];
     }
     return result;
 }

@@ -6,6 +6,8 @@
 #include "platform/messages.h"
 #include "platform/text_encoding.h"
 
+#include <QStringListModel>
+
 
 void OpenDocument(TMemoEdit& Doc, const std::string& Path)
 {
@@ -56,7 +58,9 @@ void BuildTopicList(const TMemo& SourceMemo, QComboBox& TopicList)
         if (const auto item = TopicListItem(line.toStdString()))
             items << QString::fromStdString(*item);
     }
-    TopicList.addItems(items);
+    // One model for all items: adding a hundred thousand items one by one is slow. The combo
+    // box deletes the model it owned before.
+    TopicList.setModel(new QStringListModel(std::move(items), &TopicList));
 }
 
 std::string FolderOf(const std::string& Path)
