@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,7 +35,9 @@ protected:
             reported_ = true;
             // Queued, so that the paint that is under way finishes first.
             QTimer::singleShot(0, this, [] {
-                std::printf("%lld\n", MonotonicNs());
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                std::printf("%lld %ld\n", MonotonicNs(), usage.ru_maxrss);
                 std::fflush(stdout);
                 QApplication::quit();
             });
@@ -80,7 +83,10 @@ int MeasureStartupTime(const char* Program)
         std::fprintf(stderr, "citaren: okno sa nevykreslilo\n");
         return 1;
     }
-    std::printf("%.1f\n", (std::atoll(buffer) - started) / 1e6);
+    long long painted = 0;
+    long peakKb = 0;
+    std::sscanf(buffer, "%lld %ld", &painted, &peakKb);
+    std::printf("%.1f ms, %ld KB\n", (painted - started) / 1e6, peakKb);
     return 0;
 }
 
