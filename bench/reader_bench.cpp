@@ -100,6 +100,7 @@ BENCHMARK(BM_FindTopic_Large)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 void FindInMemoIn(benchmark::State& state, Source& source, const std::vector<std::string>& phrases, int caretNear)
 {
     const std::string& phrase = phrases[static_cast<size_t>(state.range(0))];
+    FindInMemo(source.memo, phrase, -1);  // the first search after a load folds the text once
     for (auto _ : state) {
         state.PauseTiming();
         MemoSetSelStart(source.memo, caretNear);
