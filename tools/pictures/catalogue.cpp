@@ -1,6 +1,6 @@
 #include "catalogue.h"
 
-#include "specimens.h"
+#include "minerals.h"
 
 namespace pictures {
 

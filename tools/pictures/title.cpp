@@ -2,7 +2,7 @@
 
 #include "kit.h"
 #include "render.h"
-#include "specimens.h"
+#include "minerals.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

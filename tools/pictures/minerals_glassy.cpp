@@ -1,6 +1,6 @@
 // Glassy, resinous and adamantine crystals: sphalerite, amethyst, rhodochrosite, baryte,
 // azurite, libethenite, erythrite and cinnabar.
-#include "specimens.h"
+#include "minerals.h"
 
 #include "kit.h"
 

@@ -1,5 +1,5 @@
 // Crusts, bands and opal: precious opal, malachite, pseudomalachite and annabergite.
-#include "specimens.h"
+#include "minerals.h"
 
 #include "kit.h"
 

@@ -1,6 +1,6 @@
 // Minerals with a metallic lustre: galena, gold, stibnite, tetrahedrite, kermesite on
 // stibnite, skutterudite and hodrushite.
-#include "specimens.h"
+#include "minerals.h"
 
 #include "kit.h"
 
