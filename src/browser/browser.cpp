@@ -5,6 +5,7 @@
 #include "docs/document_resolution.h"
 #include "docs/topic_file.h"
 #include "platform/files.h"
+#include "platform/progress.h"
 
 TBrowser Browser;
 
@@ -57,8 +58,9 @@ void ReloadTree(TBrowser& B)
 
 void LoadTreeFile(const std::string& FileName, TTreeView& TextTree, TTreeView& DataTree)
 {
+    TProgress progress(QString::fromStdString("Čítam stromový súbor „" + FileName + "“…"));
     if (FileExists(FileName)) {
-        const QByteArray bytes = ReadWholeFile(FileName);
+        const QByteArray bytes = ReadWholeFile(FileName, [&](double done) { progress.Report(0.3 * done); });
         const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
         const auto lines = SplitLines(text);
         for (size_t i = 0; i < lines.size(); ++i)
@@ -69,15 +71,20 @@ void LoadTreeFile(const std::string& FileName, TTreeView& TextTree, TTreeView& D
         if (tree.Error)
             throw TUserError("Stromový súbor „" + FileName + "“, riadok " + std::to_string(tree.Error->Line) + ": "
                              + tree.Error->Message);
+        progress.Report(0.4);
         TreeSetItems(DataTree, std::move(tree.Items));
     }
-    CopyTreeWithCaptions(TextTree, TreeItems(DataTree));
+    progress.Report(0.5);
+    CopyTreeWithCaptions(TextTree, TreeItems(DataTree), [&](double done) { progress.Report(0.5 + 0.5 * done); });
 }
 
-void CopyTreeWithCaptions(TTreeView& TextTree, const TTreeItems& DataItems)
+void CopyTreeWithCaptions(TTreeView& TextTree, const TTreeItems& DataItems, const TProgressFn& Progress)
 {
     TTreeItems captions = DataItems;
-    for (TTreeItem& item : captions)
-        item.Text = ParseLink(item.Text).Caption;
+    for (size_t i = 0; i < captions.size(); ++i) {
+        if (Progress && i % 65536 == 0)
+            Progress(static_cast<double>(i) / static_cast<double>(captions.size()));
+        captions[i].Text = ParseLink(captions[i].Text).Caption;
+    }
     TreeSetItems(TextTree, std::move(captions));
 }

@@ -2,6 +2,7 @@
 // The content tree's browsing state, and tree definition files: a topic file may bring its
 // own content tree in a file of the same name with the extension ".tree".
 
+#include "platform/files.h"
 #include "platform/tree_view.h"
 #include "view/topic_document.h"
 
@@ -37,4 +38,4 @@ void LoadTreeFile(const std::string& FileName, TTreeView& TextTree, TTreeView& D
 
 // Makes the text tree a node-for-node copy of the data items, each node showing the caption
 // parsed from its line, with the same expanded flags.
-void CopyTreeWithCaptions(TTreeView& TextTree, const TTreeItems& DataItems);
+void CopyTreeWithCaptions(TTreeView& TextTree, const TTreeItems& DataItems, const TProgressFn& Progress = {});

@@ -2,6 +2,7 @@
 // Reading a topic file from disk into a topic document: its text replaces the document's
 // source text, and its head lines become the document's topic list.
 
+#include "platform/files.h"
 #include "view/topic_document.h"
 
 #include <string>
@@ -17,11 +18,11 @@ void ReadDocumentFile(TMemoEdit& Doc, const std::string& Path);
 
 // Replaces the memo's text by the file's text converted to UTF-8 and gives the encoding's
 // name. Throws TUserError when the file cannot be read; the memo is then unchanged.
-void LoadTextFile(TMemo& Memo, const std::string& Path, std::string& Encoding);
+void LoadTextFile(TMemo& Memo, const std::string& Path, std::string& Encoding, const TProgressFn& Progress = {});
 
 // Refills the topic list from the memo's head lines: "[tag]   title" each; lines that begin
 // with "[-" (separators) give none.
-void BuildTopicList(const TMemo& SourceMemo, QComboBox& TopicList);
+void BuildTopicList(const TMemo& SourceMemo, QComboBox& TopicList, const TProgressFn& Progress = {});
 
 // The folder part of a path: up to and including its last "\", "/" or ":".
 std::string FolderOf(const std::string& Path);

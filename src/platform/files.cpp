@@ -35,21 +35,37 @@ bool FileExists(const std::string& Name)
     return info.exists() && !info.isDir();
 }
 
-QByteArray ReadWholeFile(const std::string& Name)
+QByteArray ReadWholeFile(const std::string& Name, const TProgressFn& Progress)
 {
     QFile file(QString::fromStdString(FileSystemName(Name)));
     if (!file.open(QIODevice::ReadOnly))
         throw TUserError("Súbor „" + Name + "“ sa nedá otvoriť (systém hlási: " + file.errorString().toStdString() + ").");
-    if (file.size() > MaxFileBytes)
-        throw TUserError("Súbor „" + Name + "“ má " + std::to_string(file.size() / (1024 * 1024))
+    const qint64 size = file.size();
+    if (size > MaxFileBytes)
+        throw TUserError("Súbor „" + Name + "“ má " + std::to_string(size / (1024 * 1024))
                          + " MB; čítačka otvára súbory najviac do " + std::to_string(MaxFileBytes / (1024 * 1024)) + " MB.");
-    // Read no more than the limit, also from a file whose size the system does not know.
-    QByteArray bytes = file.read(MaxFileBytes + 1);
-    if (bytes.size() > MaxFileBytes)
-        throw TUserError("Súbor „" + Name + "“ je väčší ako " + std::to_string(MaxFileBytes / (1024 * 1024))
-                         + " MB; čítačka väčšie súbory neotvára.");
-    if (file.error() != QFileDevice::NoError)
-        throw TUserError("Súbor „" + Name + "“ sa nedá prečítať (systém hlási: " + file.errorString().toStdString() + ").");
+    // Read in pieces straight into one buffer, no more than the limit, also from a file
+    // whose size the system does not know (size 0).
+    constexpr qint64 Piece = 4 * 1024 * 1024;
+    QByteArray bytes(size > 0 ? size : Piece, Qt::Uninitialized);
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > MaxFileBytes)
+                throw TUserError("Súbor „" + Name + "“ je väčší ako " + std::to_string(MaxFileBytes / (1024 * 1024))
+                                 + " MB; čítačka väčšie súbory neotvára.");
+            bytes.resize(std::min<qint64>(2 * filled, MaxFileBytes + 1));
+        }
+        const qint64 read = file.read(bytes.data() + filled, std::min(Piece, bytes.size() - filled));
+        if (read < 0)
+            throw TUserError("Súbor „" + Name + "“ sa nedá prečítať (systém hlási: " + file.errorString().toStdString() + ").");
+        if (read == 0)
+            break;
+        filled += read;
+        if (Progress && size > 0)
+            Progress(static_cast<double>(filled) / static_cast<double>(size));
+    }
+    bytes.truncate(filled);
     return bytes;
 }
 

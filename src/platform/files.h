@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QStringView>
+#include <functional>
 #include <string>
 
 // The folder of the running program, absolute, ending in "/", UTF-8.
@@ -21,9 +22,12 @@ bool FileExists(const std::string& Name);
 constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
 constexpr qsizetype MaxLineCharacters = 65536;
 
+// Reports the fraction of some work done, 0 to 1.
+using TProgressFn = std::function<void(double Fraction)>;
+
 // Reads a whole file. Throws TUserError naming the file when it cannot be read or is larger
 // than MaxFileBytes.
-QByteArray ReadWholeFile(const std::string& Name);
+QByteArray ReadWholeFile(const std::string& Name, const TProgressFn& Progress = {});
 
 // The 1-based number of the first line longer than MaxLineCharacters, or 0.
 qsizetype FirstOverlongLine(QStringView Text);

@@ -9,7 +9,7 @@ namespace {
 // The text when the bytes are well-formed UTF-8, nothing otherwise; one pass. Qt's decoder
 // does the same but reads Central European text at about a tenth of the speed, and topic
 // files can be tens of megabytes.
-std::optional<QString> DecodeUtf8(QByteArrayView bytes)
+std::optional<QString> DecodeUtf8(QByteArrayView bytes, const TProgressFn& progress)
 {
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype size = bytes.size();
@@ -17,7 +17,13 @@ std::optional<QString> DecodeUtf8(QByteArrayView bytes)
     auto* out = reinterpret_cast<char16_t*>(text.data());
     qsizetype i = 0, o = 0;
     const auto continuation = [&](qsizetype at) { return at < size && (in[at] & 0xC0) == 0x80; };
+    constexpr qsizetype ReportEvery = 4 * 1024 * 1024;
+    qsizetype nextReport = ReportEvery;
     while (i < size) {
+        if (i >= nextReport && progress) {
+            progress(static_cast<double>(i) / static_cast<double>(size));
+            nextReport += ReportEvery;
+        }
         const unsigned char b = in[i];
         if (b < 0x80) {
             out[o++] = b;
@@ -86,12 +92,12 @@ QString DecodeCodePage(const QByteArray& Bytes, const std::string& CodePage)
     return decoder.decode(Bytes);
 }
 
-TDecodedText DecodeTopicText(const QByteArray& Bytes, const std::string& CodePage)
+TDecodedText DecodeTopicText(const QByteArray& Bytes, const std::string& CodePage, const TProgressFn& Progress)
 {
     if (Bytes.isEmpty())
         return {};
     if (Bytes.startsWith("\xEF\xBB\xBF")) {
-        if (auto text = DecodeUtf8(QByteArrayView(Bytes).sliced(3)))
+        if (auto text = DecodeUtf8(QByteArrayView(Bytes).sliced(3), Progress))
             return {JoinLines(std::move(*text)), "utf8bom"};
     }
     if (Bytes.startsWith("\xFF\xFE")) {
@@ -102,7 +108,7 @@ TDecodedText DecodeTopicText(const QByteArray& Bytes, const std::string& CodePag
         QStringDecoder decoder(QStringDecoder::Utf16BE);
         return {JoinLines(decoder.decode(Bytes.mid(2))), "utf16be"};
     }
-    if (auto text = DecodeUtf8(Bytes))
+    if (auto text = DecodeUtf8(Bytes, Progress))
         return {JoinLines(std::move(*text)), "utf8"};
     return {JoinLines(DecodeCodePage(Bytes, CodePage)), CodePageEncodingName(CodePage)};
 }

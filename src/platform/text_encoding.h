@@ -2,6 +2,8 @@
 // Recognising and decoding the text of a topic file. A pure function of the bytes and the
 // code page: byte-order marks first, then UTF-8 validity, then the 8-bit code page.
 
+#include "platform/files.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,7 +21,7 @@ std::string DefaultCodePage();
 // Stored name of a code page: "cp1250" for Windows-1250, else the name as given.
 std::string CodePageEncodingName(const std::string& CodePage);
 
-TDecodedText DecodeTopicText(const QByteArray& Bytes, const std::string& CodePage);
+TDecodedText DecodeTopicText(const QByteArray& Bytes, const std::string& CodePage, const TProgressFn& Progress = {});
 
 // Code page bytes to text and back, for searches that count one byte per character.
 QString DecodeCodePage(const QByteArray& Bytes, const std::string& CodePage);

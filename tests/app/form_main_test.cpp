@@ -320,3 +320,49 @@ TEST_F(FormMainTest, KeyboardWalkShowsEveryTopicWithTitleAndAppendix)
 }
 
 } // namespace
+
+#include "platform/progress.h"
+
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(FormMainTest, LongReadShowsProgressAndKeepsRepainting)
+{
+    QTemporaryDir dir;
+    QByteArray text = "[A]\tPrvá\n";
+    for (int i = 0; i < 200'000; ++i)
+        text += "riadok textu témy č. " + QByteArray::number(i) + "\n";
+    const std::string book = WriteFile(dir, "dlha.txt", text);
+
+    const int threshold = TProgress::SetThresholdMs(0);  // as if the read took long
+    const int dialogs = TProgress::DialogsShown();
+    PaintCounter counter;
+    form->installEventFilter(&counter);
+    form->update();
+    form->OpenTopicFile(book);
+    form->removeEventFilter(&counter);
+    TProgress::SetThresholdMs(threshold);
+
+    EXPECT_GT(TProgress::DialogsShown(), dialogs);
+    EXPECT_GT(counter.paints, 0) << "the window repainted while the file was read";
+    EXPECT_EQ(Title(), QStringLiteral("Prvá"));
+
+    // Quick work shows nothing.
+    const int before = TProgress::DialogsShown();
+    MainDocument.FileName.clear();
+    form->OpenTopicFile(WriteFile(dir, "kratka.txt", "[B]\tKrátka\n"));
+    EXPECT_EQ(TProgress::DialogsShown(), before);
+}
+
+} // namespace
