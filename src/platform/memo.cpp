@@ -96,11 +96,6 @@ QString MemoWholeText(const TMemo& Memo)
     return text;
 }
 
-std::string MemoText(const TMemo& Memo)
-{
-    return MemoWholeText(Memo).toStdString();
-}
-
 void MemoSetText(TMemo& Memo, const QString& Text)
 {
     if (!Memo.IsDetached()) {

@@ -52,7 +52,6 @@ private:
 // Whole text, lines joined by a line feed, every character kept (no-break spaces among them).
 // Setting it accepts CR LF, CR and LF.
 QString MemoWholeText(const TMemo& Memo);
-std::string MemoText(const TMemo& Memo);
 void MemoSetText(TMemo& Memo, const QString& Text);
 void MemoSetText(TMemo& Memo, std::string_view Utf8);
 void MemoClear(TMemo& Memo);

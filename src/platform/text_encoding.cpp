@@ -71,6 +71,15 @@ QString JoinLines(QString text)
     return text;
 }
 
+// Text in an 8-bit code page; an unknown code page takes each byte as one character.
+QString DecodeCodePage(const QByteArray& Bytes, const std::string& CodePage)
+{
+    QStringDecoder decoder(CodePage.c_str());
+    if (!decoder.isValid())
+        return QString::fromLatin1(Bytes);
+    return decoder.decode(Bytes);
+}
+
 } // namespace
 
 std::string DefaultCodePage()
@@ -84,13 +93,6 @@ std::string CodePageEncodingName(const std::string& CodePage)
     return CodePage == "windows-1250" ? std::string("cp1250") : CodePage;
 }
 
-QString DecodeCodePage(const QByteArray& Bytes, const std::string& CodePage)
-{
-    QStringDecoder decoder(CodePage.c_str());
-    if (!decoder.isValid())
-        return QString::fromLatin1(Bytes);  // an unknown code page: one byte, one character
-    return decoder.decode(Bytes);
-}
 
 TDecodedText DecodeTopicText(const QByteArray& Bytes, const std::string& CodePage, const TProgressFn& Progress)
 {

@@ -23,5 +23,3 @@ std::string CodePageEncodingName(const std::string& CodePage);
 
 TDecodedText DecodeTopicText(const QByteArray& Bytes, const std::string& CodePage, const TProgressFn& Progress = {});
 
-// Code page bytes to text and back, for searches that count one byte per character.
-QString DecodeCodePage(const QByteArray& Bytes, const std::string& CodePage);
