@@ -61,10 +61,9 @@ void BuildTopicList(const TMemo& SourceMemo, QComboBox& TopicList, const TProgre
     for (int i = 0; i < lines; ++i) {
         if (Progress && i % 65536 == 0)
             Progress(static_cast<double>(i) / lines);
-        const QString line = MemoLine(SourceMemo, i);
-        if (!line.startsWith(u'['))
+        if (!MemoLineBeginsWith(SourceMemo, i, u'['))
             continue;
-        if (const auto item = TopicListItem(line.toStdString()))
+        if (const auto item = TopicListItem(MemoLine(SourceMemo, i).toStdString()))
             items << QString::fromStdString(*item);
     }
     // One model for all items: adding a hundred thousand items one by one is slow. The combo

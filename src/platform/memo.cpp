@@ -174,6 +174,17 @@ QString MemoLine(const TMemo& Memo, int Index)
     return {};
 }
 
+bool MemoLineBeginsWith(const TMemo& Memo, int Index, QChar Character)
+{
+    if (!Memo.IsDetached())
+        return MemoLine(Memo, Index).startsWith(Character);
+    const TMemo::TStore& store = Memo.Store();
+    if (Index < 0 || static_cast<size_t>(Index) >= store.LineStarts.size())
+        return false;
+    const qsizetype start = store.LineStarts[static_cast<size_t>(Index)];
+    return start < store.Text.size() && store.Text[start] == Character;
+}
+
 int MemoSelStart(const TMemo& Memo)
 {
     if (Memo.IsDetached())

@@ -58,6 +58,8 @@ void MemoClear(TMemo& Memo);
 
 int MemoLineCount(const TMemo& Memo);
 QString MemoLine(const TMemo& Memo, int Index);  // empty for an index outside the text
+// Whether line Index begins with Character, without copying the line.
+bool MemoLineBeginsWith(const TMemo& Memo, int Index, QChar Character);
 bool MemoWraps(const TMemo& Memo);
 
 int MemoSelStart(const TMemo& Memo);
