@@ -249,12 +249,9 @@ void TFormMain::showEvent(QShowEvent* event)
 
 void TFormMain::LoadContent(const std::string& FileName)
 {
-    if (FileExists(FileName)) {
-        // The same reader as for tree files that a topic file brings.
-        LoadTreeFile(FileName, *tvCntText, *tvCntData);
-        return;
-    }
-    CopyTreeWithCaptions(*tvCntText, TreeItems(*tvCntData));
+    // The same reader as for tree files that a topic file brings; without a file it copies
+    // the definitions already held.
+    LoadTreeFile(FileName, *tvCntText, *tvCntData);
 }
 
 std::string TFormMain::DefinitionOfSelectedNode() const

@@ -37,13 +37,16 @@ bool FileExists(const std::string& Name)
 
 QByteArray ReadWholeFile(const std::string& Name, const TProgressFn& Progress)
 {
+    const auto tooLarge = [&](const std::string& size) {
+        return TUserError("Súbor „" + Name + "“ má " + size + "; čítačka otvára súbory najviac do "
+                          + std::to_string(MaxFileBytes / (1024 * 1024)) + " MB.");
+    };
     QFile file(QString::fromStdString(FileSystemName(Name)));
     if (!file.open(QIODevice::ReadOnly))
         throw TUserError("Súbor „" + Name + "“ sa nedá otvoriť (systém hlási: " + file.errorString().toStdString() + ").");
     const qint64 size = file.size();
     if (size > MaxFileBytes)
-        throw TUserError("Súbor „" + Name + "“ má " + std::to_string(size / (1024 * 1024))
-                         + " MB; čítačka otvára súbory najviac do " + std::to_string(MaxFileBytes / (1024 * 1024)) + " MB.");
+        throw tooLarge(std::to_string(size / (1024 * 1024)) + " MB");
     // Read in pieces straight into one buffer, no more than the limit, also from a file
     // whose size the system does not know (size 0).
     constexpr qint64 Piece = 4 * 1024 * 1024;
@@ -52,8 +55,7 @@ QByteArray ReadWholeFile(const std::string& Name, const TProgressFn& Progress)
     for (;;) {
         if (filled == bytes.size()) {
             if (filled > MaxFileBytes)
-                throw TUserError("Súbor „" + Name + "“ je väčší ako " + std::to_string(MaxFileBytes / (1024 * 1024))
-                                 + " MB; čítačka väčšie súbory neotvára.");
+                throw tooLarge("viac ako " + std::to_string(MaxFileBytes / (1024 * 1024)) + " MB");
             bytes.resize(std::min<qint64>(2 * filled, MaxFileBytes + 1));
         }
         const qint64 read = file.read(bytes.data() + filled, std::min(Piece, bytes.size() - filled));

@@ -1,5 +1,5 @@
 // The node action dispatcher on a real main window: what each kind of line leads to.
-#include "app/form_main.h"
+#include "app/shown_form.h"
 #include "browser/browser.h"
 #include "content/link.h"
 #include "support/test_support.h"
@@ -16,9 +16,7 @@ class DispatchNodeTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TFormMain>();
-        form->show();
-        QApplication::processEvents();
+        form = ShownForm();
         book = WriteFile(dir, "kniha.txt", "[Návod]\tZ knihy\nNávod zo súboru\n[X]\tX\nkremeň a KREMEŇ\n");
     }
     QString TopicText() const { return form->memTopic->toPlainText(); }

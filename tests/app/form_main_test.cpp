@@ -1,5 +1,5 @@
 #include "app/build_config.h"
-#include "app/form_main.h"
+#include "app/shown_form.h"
 #include "browser/browser.h"
 #include "content/link.h"
 #include "support/test_support.h"
@@ -29,10 +29,7 @@ class FormMainTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TFormMain>();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QApplication::processEvents();
+        form = ShownForm();
     }
 
     QString Title() const { return form->lblTopicTitle->text(); }

@@ -1,5 +1,5 @@
 // Following links in the topic text of a real main window at its designed size.
-#include "app/form_main.h"
+#include "app/shown_form.h"
 #include "content/link.h"
 #include "support/test_support.h"
 #include "view/link_under_caret.h"
@@ -16,9 +16,7 @@ class LinkFollowingTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TFormMain>();
-        form->show();
-        QApplication::setActiveWindow(form.get());
+        form = ShownForm();
         for (int i = 0; i < TreeNodeCount(*form->tvCntText); ++i)
             TreeSetExpanded(*form->tvCntText, i, true);
         QApplication::processEvents();
