@@ -8,37 +8,32 @@
 const std::string LowerLetters = "áäąčćďéěęíĺľłňńóôöőŕřšśťúůüűýžźż";
 const std::string UpperLetters = "ÁÄĄČĆĎÉĚĘÍĹĽŁŇŃÓÔÖŐŔŘŠŚŤÚŮÜŰÝŽŹŻ";
 
-QString UpperText(const QString& Text, const std::string& Lower, const std::string& Upper)
+TCharMap UpperMap(const std::string& Lower, const std::string& Upper)
 {
-    // A table over the characters the letter tables use, built once per call from the tables.
     const QString lower = QString::fromStdString(Lower);
     const QString upper = QString::fromStdString(Upper);
-    char16_t first = 0xFFFF, last = 0;
-    for (const QChar c : lower) {
-        first = std::min(first, c.unicode());
+    char16_t last = u'z';
+    for (const QChar c : lower)
         last = std::max(last, c.unicode());
-    }
-    std::vector<char16_t> table(first <= last ? last - first + 1 : 0, 0);
-    for (qsizetype k = lower.size() - 1; k >= 0; --k)  // the first occurrence wins
-        if (k < upper.size())
-            table[lower[k].unicode() - first] = upper[k].unicode();
+    TCharMap map;
+    map.Map.resize(static_cast<size_t>(last) + 1);
+    for (size_t c = 0; c < map.Map.size(); ++c)
+        map.Map[c] = static_cast<char16_t>(c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c);
+    for (qsizetype k = std::min(lower.size(), upper.size()) - 1; k >= 0; --k)  // the first occurrence wins
+        if (lower[k] < u'a' || lower[k] > u'z')
+            map.Map[lower[k].unicode()] = upper[k].unicode();
+    return map;
+}
 
-    QString result = Text;
-    char16_t* data = reinterpret_cast<char16_t*>(result.data());
-    for (qsizetype i = 0, size = result.size(); i < size; ++i) {
-        const char16_t c = data[i];
-        if (c >= u'a' && c <= u'z')
-            data[i] = static_cast<char16_t>(c - u'a' + u'A');
-        else if (c >= first && c <= last && table[c - first])
-            data[i] = table[c - first];
-    }
-    return result;
+QString UpperText(const QString& Text, const std::string& Lower, const std::string& Upper)
+{
+    return UpperMap(Lower, Upper).Applied(Text);
 }
 
 bool FindInMemo(TMemo& Memo, const std::string& Phrase, int Start)
 {
-    const QString needle = UpperText(QString::fromStdString(Phrase), LowerLetters, UpperLetters);
-    const QString hay = MemoFoldedText(Memo, [](const QString& text) { return UpperText(text, LowerLetters, UpperLetters); });
+    static const TCharMap upper = UpperMap(LowerLetters, UpperLetters);
+    const QString needle = upper.Applied(QString::fromStdString(Phrase));
     if (Start != -1)
         MemoSetSelStart(Memo, Start);
     const int caret = MemoSelStart(Memo);
@@ -46,9 +41,9 @@ bool FindInMemo(TMemo& Memo, const std::string& Phrase, int Start)
     if (!needle.isEmpty()) {
         // Going on from the caret skips the character at the caret, so that a repeated search
         // finds the next occurrence rather than the one already selected.
-        match = hay.indexOf(needle, Start == -1 ? caret + 1 : caret);
+        match = MemoFindFolded(Memo, needle, Start == -1 ? caret + 1 : caret, upper);
         if (match < 0 && caret != 0)
-            match = hay.indexOf(needle, 0);
+            match = MemoFindFolded(Memo, needle, 0, upper);
     }
     if (match < 0) {
         MemoSetSelStart(Memo, caret);

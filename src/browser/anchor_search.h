@@ -12,6 +12,7 @@ extern const std::string UpperLetters;  // the upper-case partner of each, in th
 
 // Upper-cases the letters of the two tables and the ASCII letters a to z; every other
 // character stays. One character gives one character, so positions are kept.
+TCharMap UpperMap(const std::string& Lower, const std::string& Upper);
 QString UpperText(const QString& Text, const std::string& Lower, const std::string& Upper);
 
 // Searches Phrase from Start (a position, or -1: after the caret) and selects the match.

@@ -27,7 +27,7 @@ void ReadDocumentFile(TMemoEdit& Doc, const std::string& Path)
     }
     // A file that cannot be read, or vanished since the look above, raises an error here,
     // before anything of the document changed.
-    // A large file shows its progress: reading and decoding the first 80 %, the list the rest.
+    // A large file shows its progress: reading the first 80 %, the rest the text and the list.
     TProgress progress(QString::fromStdString("Čítam súbor „" + Path + "“…"));
     std::string encoding;
     LoadTextFile(*Doc.SourceMemo, Path, encoding, [&](double done) { progress.Report(0.8 * done); });
@@ -40,15 +40,15 @@ void ReadDocumentFile(TMemoEdit& Doc, const std::string& Path)
 
 void LoadTextFile(TMemo& Memo, const std::string& Path, std::string& Encoding, const TProgressFn& Progress)
 {
-    const auto report = [&](double done) {
-        if (Progress)
-            Progress(done);
-    };
     Encoding = "???";
-    const QByteArray bytes = ReadWholeFile(Path, [&](double done) { report(0.4 * done); });
-    TDecodedText decoded = DecodeTopicText(bytes, DefaultCodePage(), [&](double done) { report(0.4 + 0.5 * done); });
-    RejectOverlongLines(Path, decoded.Text);
-    MemoSetText(Memo, decoded.Text);
+    QByteArray bytes = ReadWholeFile(Path, [&](double done) {
+        if (Progress)
+            Progress(0.8 * done);
+    });
+    TDecodedText decoded = DecodeTopicText(std::move(bytes), DefaultCodePage());
+    TLineText text = TLineText::FromUtf8(std::move(decoded.Utf8));
+    RejectOverlongLines(Path, text);
+    MemoSetText(Memo, std::move(text));
     Encoding = std::move(decoded.Encoding);
 }
 
@@ -63,7 +63,7 @@ void BuildTopicList(const TMemo& SourceMemo, QComboBox& TopicList, const TProgre
             Progress(static_cast<double>(i) / lines);
         if (!MemoLineBeginsWith(SourceMemo, i, u'['))
             continue;
-        if (const auto item = TopicListItem(MemoLine(SourceMemo, i).toStdString()))
+        if (const auto item = TopicListItem(MemoLineUtf8(SourceMemo, i)))
             items << QString::fromStdString(*item);
     }
     // One model for all items: adding a hundred thousand items one by one is slow. The combo

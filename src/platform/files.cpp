@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
 #include "content/errors.h"
+#include "platform/large_buffers.h"
+#include "platform/line_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,16 +53,29 @@ QByteArray ReadWholeFile(const std::string& Name, const TProgressFn& Progress)
     // whose size the system does not know (size 0).
     constexpr qint64 Piece = 4 * 1024 * 1024;
     QByteArray bytes(size > 0 ? size : Piece, Qt::Uninitialized);
+    PreferHugePages(bytes.data(), static_cast<size_t>(bytes.size()));
     qint64 filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            if (filled > MaxFileBytes)
-                throw tooLarge("viac ako " + std::to_string(MaxFileBytes / (1024 * 1024)) + " MB");
-            bytes.resize(std::min<qint64>(2 * filled, MaxFileBytes + 1));
-        }
-        const qint64 read = file.read(bytes.data() + filled, std::min(Piece, bytes.size() - filled));
+    const auto readInto = [&](char* data, qint64 count) {
+        const qint64 read = file.read(data, count);
         if (read < 0)
             throw TUserError("Súbor „" + Name + "“ sa nedá prečítať (systém hlási: " + file.errorString().toStdString() + ").");
+        return read;
+    };
+    for (;;) {
+        if (filled == bytes.size()) {
+            // Full: make room only when the file goes on, so that a file of known size is
+            // read into the one buffer made for it.
+            char next;
+            if (readInto(&next, 1) == 0)
+                break;
+            if (filled >= MaxFileBytes)
+                throw tooLarge("viac ako " + std::to_string(MaxFileBytes / (1024 * 1024)) + " MB");
+            bytes.resize(std::min<qint64>(2 * filled, MaxFileBytes + 1));
+            PreferHugePages(bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
+            bytes[filled++] = next;
+            continue;
+        }
+        const qint64 read = readInto(bytes.data() + filled, std::min(Piece, bytes.size() - filled));
         if (read == 0)
             break;
         filled += read;
@@ -71,23 +86,9 @@ QByteArray ReadWholeFile(const std::string& Name, const TProgressFn& Progress)
     return bytes;
 }
 
-qsizetype FirstOverlongLine(QStringView Text)
+void RejectOverlongLines(const std::string& Name, const TLineText& Text)
 {
-    qsizetype line = 1, start = 0;
-    for (qsizetype i = 0; i <= Text.size(); ++i) {
-        if (i < Text.size() && Text[i] != u'\n')
-            continue;
-        if (i - start > MaxLineCharacters)
-            return line;
-        ++line;
-        start = i + 1;
-    }
-    return 0;
-}
-
-void RejectOverlongLines(const std::string& Name, QStringView Text)
-{
-    if (const qsizetype line = FirstOverlongLine(Text))
-        throw TUserError("Súbor „" + Name + "“, riadok " + std::to_string(line) + ": riadok je dlhší ako "
+    if (const int line = Text.FirstLineLongerThan(MaxLineCharacters); line >= 0)
+        throw TUserError("Súbor „" + Name + "“, riadok " + std::to_string(line + 1) + ": riadok je dlhší ako "
                          + std::to_string(MaxLineCharacters) + " znakov; taký súbor čítačka neotvorí.");
 }

@@ -29,8 +29,7 @@ using TProgressFn = std::function<void(double Fraction)>;
 // than MaxFileBytes.
 QByteArray ReadWholeFile(const std::string& Name, const TProgressFn& Progress = {});
 
-// The 1-based number of the first line longer than MaxLineCharacters, or 0.
-qsizetype FirstOverlongLine(QStringView Text);
+class TLineText;
 
 // Throws TUserError naming the file and the line when a line is longer than MaxLineCharacters.
-void RejectOverlongLines(const std::string& Name, QStringView Text);
+void RejectOverlongLines(const std::string& Name, const TLineText& Text);

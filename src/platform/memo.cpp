@@ -33,14 +33,7 @@ int LinesOf(const QTextBlock& block)
 
 int TextLength(const TMemo& Memo)
 {
-    return Memo.IsDetached() ? static_cast<int>(Memo.Store().Text.size()) : Memo.document()->characterCount() - 1;
-}
-
-// The line of a position in the detached text.
-int StoreLineOf(const TMemo::TStore& store, qsizetype position)
-{
-    const auto after = std::upper_bound(store.LineStarts.begin(), store.LineStarts.end(), position);
-    return static_cast<int>(after - store.LineStarts.begin()) - 1;
+    return Memo.IsDetached() ? static_cast<int>(Memo.Store().Text.Length()) : Memo.document()->characterCount() - 1;
 }
 
 } // namespace
@@ -67,7 +60,7 @@ void TMemo::SetDetached(bool Detached)
         const TStore store = std::move(store_);
         store_ = {};
         detached_ = false;
-        setPlainText(store.Text);
+        setPlainText(store.Text.Whole());
         MemoSetSelStart(*this, store.SelStart);
         MemoSetSelLength(*this, store.SelLength);
     }
@@ -89,7 +82,7 @@ void TMemo::showEvent(QShowEvent* event)
 QString MemoWholeText(const TMemo& Memo)
 {
     if (Memo.IsDetached())
-        return Memo.Store().Text;
+        return Memo.Store().Text.Whole();
     // toPlainText() would turn no-break spaces into spaces.
     QString text = Memo.document()->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
@@ -102,20 +95,22 @@ void MemoSetText(TMemo& Memo, const QString& Text)
         Memo.setPlainText(NormalizeLineEnds(Text));
         return;
     }
-    TMemo::TStore& store = Memo.Store();
-    store = {};
-    store.Text = NormalizeLineEnds(Text);
-    store.LineStarts.clear();
-    store.LineStarts.push_back(0);
-    const QChar* data = store.Text.constData();
-    for (qsizetype i = 0, size = store.Text.size(); i < size; ++i)
-        if (data[i] == u'\n')
-            store.LineStarts.push_back(i + 1);
+    MemoSetText(Memo, TLineText::FromText(NormalizeLineEnds(Text)));
+}
+
+void MemoSetText(TMemo& Memo, TLineText Text)
+{
+    if (!Memo.IsDetached()) {
+        Memo.setPlainText(Text.Whole());
+        return;
+    }
+    Memo.Store() = {};
+    Memo.Store().Text = std::move(Text);
 }
 
 void MemoSetText(TMemo& Memo, std::string_view Utf8)
 {
-    MemoSetText(Memo, QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size())));
+    MemoSetText(Memo, DecodeUtf8(Utf8));
 }
 
 void MemoClear(TMemo& Memo)
@@ -134,7 +129,7 @@ bool MemoWraps(const TMemo& Memo)
 int MemoLineCount(const TMemo& Memo)
 {
     if (Memo.IsDetached())
-        return static_cast<int>(Memo.Store().LineStarts.size());
+        return Memo.Store().Text.LineCount();
     const QTextDocument* document = Memo.document();
     if (!Wraps(Memo))
         return document->blockCount();
@@ -148,15 +143,8 @@ QString MemoLine(const TMemo& Memo, int Index)
 {
     if (Index < 0)
         return {};
-    if (Memo.IsDetached()) {
-        const TMemo::TStore& store = Memo.Store();
-        const auto line = static_cast<size_t>(Index);
-        if (line >= store.LineStarts.size())
-            return {};
-        const qsizetype start = store.LineStarts[line];
-        const qsizetype end = line + 1 < store.LineStarts.size() ? store.LineStarts[line + 1] - 1 : store.Text.size();
-        return store.Text.mid(start, end - start);
-    }
+    if (Memo.IsDetached())
+        return Memo.Store().Text.Line(Index);
     const QTextDocument* document = Memo.document();
     if (!Wraps(Memo))
         return document->findBlockByNumber(Index).text();
@@ -174,15 +162,18 @@ QString MemoLine(const TMemo& Memo, int Index)
     return {};
 }
 
+std::string MemoLineUtf8(const TMemo& Memo, int Index)
+{
+    if (Memo.IsDetached())
+        return std::string(Memo.Store().Text.LineUtf8(Index));
+    return MemoLine(Memo, Index).toStdString();
+}
+
 bool MemoLineBeginsWith(const TMemo& Memo, int Index, QChar Character)
 {
-    if (!Memo.IsDetached())
-        return MemoLine(Memo, Index).startsWith(Character);
-    const TMemo::TStore& store = Memo.Store();
-    if (Index < 0 || static_cast<size_t>(Index) >= store.LineStarts.size())
-        return false;
-    const qsizetype start = store.LineStarts[static_cast<size_t>(Index)];
-    return start < store.Text.size() && store.Text[start] == Character;
+    if (Memo.IsDetached())
+        return Memo.Store().Text.LineBeginsWith(Index, Character);
+    return MemoLine(Memo, Index).startsWith(Character);
 }
 
 int MemoSelStart(const TMemo& Memo)
@@ -230,7 +221,7 @@ void MemoSetSelLength(TMemo& Memo, int Length)
 QString MemoSelText(const TMemo& Memo)
 {
     if (Memo.IsDetached())
-        return Memo.Store().Text.mid(Memo.Store().SelStart, Memo.Store().SelLength);
+        return Memo.Store().Text.Mid(Memo.Store().SelStart, Memo.Store().SelLength);
     QString text = Memo.textCursor().selectedText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     return text;
@@ -239,7 +230,7 @@ QString MemoSelText(const TMemo& Memo)
 int MemoCaretLine(const TMemo& Memo)
 {
     if (Memo.IsDetached())
-        return StoreLineOf(Memo.Store(), Memo.Store().SelStart + Memo.Store().SelLength);
+        return Memo.Store().Text.LineOf(Memo.Store().SelStart + Memo.Store().SelLength);
     const QTextCursor cursor = Memo.textCursor();
     const QTextBlock caretBlock = cursor.block();
     if (!Wraps(Memo))
@@ -259,7 +250,7 @@ int MemoCaretColumn(const TMemo& Memo)
     if (Memo.IsDetached()) {
         const TMemo::TStore& store = Memo.Store();
         const qsizetype caret = store.SelStart + store.SelLength;
-        return static_cast<int>(caret - store.LineStarts[static_cast<size_t>(StoreLineOf(store, caret))]);
+        return static_cast<int>(caret - store.Text.LineStart(store.Text.LineOf(caret)));
     }
     const QTextCursor cursor = Memo.textCursor();
     const int inBlock = cursor.positionInBlock();
@@ -275,11 +266,11 @@ int MemoCaretColumn(const TMemo& Memo)
 void MemoSetCaret(TMemo& Memo, int Line, int Column)
 {
     if (Memo.IsDetached()) {
-        const TMemo::TStore& store = Memo.Store();
-        if (Line < 0 || static_cast<size_t>(Line) >= store.LineStarts.size())
+        const TLineText& text = Memo.Store().Text;
+        if (Line < 0 || Line >= text.LineCount())
             return;
-        const int length = static_cast<int>(MemoLine(Memo, Line).size());
-        MemoSetSelStart(Memo, static_cast<int>(store.LineStarts[static_cast<size_t>(Line)]) + std::clamp(Column, 0, length));
+        const int length = static_cast<int>(text.LineLength(Line));
+        MemoSetSelStart(Memo, static_cast<int>(text.LineStart(Line)) + std::clamp(Column, 0, length));
         return;
     }
     const QTextBlock block = Memo.document()->findBlockByNumber(Line);
@@ -293,7 +284,7 @@ void MemoSetCaret(TMemo& Memo, int Line, int Column)
 void MemoScrollCaretToTop(TMemo& Memo)
 {
     if (Memo.IsDetached()) {
-        Memo.Store().TopLine = StoreLineOf(Memo.Store(), Memo.Store().SelStart);
+        Memo.Store().TopLine = Memo.Store().Text.LineOf(Memo.Store().SelStart);
         return;
     }
     // A plain text edit scrolls by whole lines: the scroll value is the first visible line.
@@ -307,40 +298,10 @@ int MemoTopLine(const TMemo& Memo)
     return Memo.verticalScrollBar()->value();
 }
 
-namespace {
-
-// The key under which a line is indexed: the line up to and including its first "]".
-QStringView TagKeyOf(QStringView line)
+int MemoFindLineStartingWith(const TMemo& Memo, const QString& Text)
 {
-    const qsizetype close = line.indexOf(u']');
-    return close < 0 ? QStringView() : line.left(close + 1);
-}
-
-} // namespace
-
-int MemoFindLineStartingWith(TMemo& Memo, const QString& Text)
-{
-    const bool tagForm = Text.startsWith(u'[') && Text.indexOf(u']') == Text.size() - 1;
-    if (Memo.IsDetached() && tagForm) {
-        TMemo::TStore& store = Memo.Store();
-        if (!store.FirstLineOfTag) {
-            // A line begins with "[tag]" exactly when its text up to its first "]" is "[tag]".
-            std::unordered_map<QString, int> index;
-            const QStringView text(store.Text);
-            for (size_t line = 0; line < store.LineStarts.size(); ++line) {
-                const qsizetype start = store.LineStarts[line];
-                if (start >= text.size() || text[start] != u'[')
-                    continue;
-                const qsizetype end = line + 1 < store.LineStarts.size() ? store.LineStarts[line + 1] - 1 : text.size();
-                const QStringView key = TagKeyOf(text.mid(start, end - start));
-                if (!key.isEmpty())
-                    index.try_emplace(key.toString(), static_cast<int>(line));
-            }
-            store.FirstLineOfTag = std::move(index);
-        }
-        const auto found = store.FirstLineOfTag->find(Text);
-        return found == store.FirstLineOfTag->end() ? -1 : found->second;
-    }
+    if (Memo.IsDetached())
+        return Memo.Store().Text.FirstLineStartingWith(Text);
     const int lines = MemoLineCount(Memo);
     for (int i = 0; i < lines; ++i)
         if (MemoLine(Memo, i).startsWith(Text))
@@ -348,12 +309,9 @@ int MemoFindLineStartingWith(TMemo& Memo, const QString& Text)
     return -1;
 }
 
-QString MemoFoldedText(TMemo& Memo, QString (*Fold)(const QString&))
+qsizetype MemoFindFolded(const TMemo& Memo, const QString& Needle, qsizetype From, const TCharMap& Fold)
 {
-    if (!Memo.IsDetached())
-        return Fold(MemoWholeText(Memo));
-    TMemo::TStore& store = Memo.Store();
-    if (!store.FoldedText)
-        store.FoldedText = Fold(store.Text);
-    return *store.FoldedText;
+    if (Memo.IsDetached())
+        return Memo.Store().Text.FindFolded(Needle, From, Fold);
+    return Fold.Applied(MemoWholeText(Memo)).indexOf(Needle, std::max<qsizetype>(From, 0));
 }

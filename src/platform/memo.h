@@ -4,15 +4,14 @@
 // wraps, "lines" are display lines; otherwise they are the text's lines.
 //
 // A memo that is never shown (the source text of a document) can be detached: it keeps
-// its text as one string with the start of every line, so that a large text loads in one
-// pass and a line is found by its index. Shown, it becomes an ordinary view of its text.
+// its text as a TLineText, so that a large text loads in one pass at its own size and a
+// line is found by its index. Shown, it becomes an ordinary view of its text.
+
+#include "platform/line_text.h"
 
 #include <QPlainTextEdit>
 
-#include <optional>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
@@ -24,15 +23,10 @@ public:
 
     // The detached text and caret; read through the Memo* functions.
     struct TStore {
-        QString Text;
-        std::vector<qsizetype> LineStarts{0};
+        TLineText Text;
         int SelStart = 0;
         int SelLength = 0;
         int TopLine = 0;
-        // Built on first use, dropped with the text: the first line of each head-line tag,
-        // and the text as a case-insensitive search sees it.
-        std::optional<std::unordered_map<QString, int>> FirstLineOfTag;
-        std::optional<QString> FoldedText;
     };
     TStore& Store() { return store_; }
     const TStore& Store() const { return store_; }
@@ -54,10 +48,12 @@ private:
 QString MemoWholeText(const TMemo& Memo);
 void MemoSetText(TMemo& Memo, const QString& Text);
 void MemoSetText(TMemo& Memo, std::string_view Utf8);
+void MemoSetText(TMemo& Memo, TLineText Text);
 void MemoClear(TMemo& Memo);
 
 int MemoLineCount(const TMemo& Memo);
 QString MemoLine(const TMemo& Memo, int Index);  // empty for an index outside the text
+std::string MemoLineUtf8(const TMemo& Memo, int Index);
 // Whether line Index begins with Character, without copying the line.
 bool MemoLineBeginsWith(const TMemo& Memo, int Index, QChar Character);
 bool MemoWraps(const TMemo& Memo);
@@ -80,7 +76,9 @@ int MemoTopLine(const TMemo& Memo);
 
 // The index of the first line that begins with Text, or -1. In a detached memo a text of
 // the form "[tag]" (one "]", at its end) is found through an index of the head lines.
-int MemoFindLineStartingWith(TMemo& Memo, const QString& Text);
+int MemoFindLineStartingWith(const TMemo& Memo, const QString& Text);
 
-// The whole text passed through Fold, remembered by a detached memo until its text changes.
-QString MemoFoldedText(TMemo& Memo, QString (*Fold)(const QString&));
+// The position of the first occurrence of Needle at or after From in the text with every
+// character passed through Fold, or -1. A detached memo keeps the folded text until its
+// text changes.
+qsizetype MemoFindFolded(const TMemo& Memo, const QString& Needle, qsizetype From, const TCharMap& Fold);

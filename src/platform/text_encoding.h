@@ -10,7 +10,7 @@
 #include <string>
 
 struct TDecodedText {
-    QString Text;          // lines joined by a line feed, no line end after the last line
+    QByteArray Utf8;       // well-formed UTF-8, lines joined by a line feed, no line end after the last line
     std::string Encoding;  // "", "utf8", "utf8bom", "utf16le", "utf16be" or the code page's name
 };
 
@@ -21,5 +21,10 @@ std::string DefaultCodePage();
 // Stored name of a code page: "cp1250" for Windows-1250, else the name as given.
 std::string CodePageEncodingName(const std::string& CodePage);
 
-TDecodedText DecodeTopicText(const QByteArray& Bytes, const std::string& CodePage, const TProgressFn& Progress = {});
+// Whether the bytes are well-formed UTF-8: no overlong form, no surrogate half, nothing
+// above U+10FFFF.
+bool IsWellFormedUtf8(QByteArrayView Bytes);
+
+// Takes the bytes over: UTF-8 text keeps its buffer.
+TDecodedText DecodeTopicText(QByteArray Bytes, const std::string& CodePage);
 

@@ -43,7 +43,7 @@ T_Topic FindTopic(const std::string& Tag, TMemo& SourceMemo)
     T_Topic result;
     const std::string tag = CompleteTag(Tag);
     const int index = FindTopicLine(tag, SourceMemo);
-    const std::string headLine = MemoLine(SourceMemo, index).toStdString();
+    const std::string headLine = MemoLineUtf8(SourceMemo, index);
     TopicLink = ParseLink(headLine);
 
     std::string rest = headLine;
@@ -53,10 +53,9 @@ T_Topic FindTopic(const std::string& Tag, TMemo& SourceMemo)
     result.Tag = tag;
     const int lines = MemoLineCount(SourceMemo);
     for (int i = index + 1; i < lines; ++i) {
-        const QString line = MemoLine(SourceMemo, i);
-        if (line.startsWith(u'['))
+        if (MemoLineBeginsWith(SourceMemo, i, u'['))
             break;
-        result.Text += line.toStdString();
+        result.Text += MemoLineUtf8(SourceMemo, i);
         result.Text += "\r\n";
     }
     MemoScrollCaretToTop(SourceMemo);

@@ -23,7 +23,7 @@ TEST(DecodeTopicText, RecognisesEncodingAndJoinsLines)
     };
     for (const auto& c : cases) {
         const TDecodedText decoded = DecodeTopicText(c.bytes, "windows-1250");
-        EXPECT_EQ(decoded.Text, c.text) << c.name;
+        EXPECT_EQ(QString::fromUtf8(decoded.Utf8), c.text) << c.name;
         EXPECT_EQ(decoded.Encoding, c.encoding) << c.name;
     }
 }
@@ -31,7 +31,7 @@ TEST(DecodeTopicText, RecognisesEncodingAndJoinsLines)
 TEST(DecodeTopicText, CodePageIsAParameter)
 {
     const TDecodedText decoded = DecodeTopicText("\xE8", "windows-1252");
-    EXPECT_EQ(decoded.Text, QStringLiteral("è"));
+    EXPECT_EQ(QString::fromUtf8(decoded.Utf8), QStringLiteral("è"));
     EXPECT_EQ(decoded.Encoding, "windows-1252");
 }
 

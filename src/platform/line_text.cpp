@@ -1,0 +1,325 @@
+#include "platform/line_text.h"
+
+#include "content/errors.h"
+#include "platform/large_buffers.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+using Byte = unsigned char;
+
+// UTF-16 characters in well-formed UTF-8: one for every byte that does not continue a
+// sequence, and one more for every four-byte sequence. Branch-free, so the compiler
+// vectorises it.
+std::uint32_t CharactersIn(const Byte* bytes, std::size_t count)
+{
+    std::uint32_t characters = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        characters += static_cast<std::uint32_t>(static_cast<signed char>(bytes[i]) > -65) + (bytes[i] >= 0xF0);
+    return characters;
+}
+
+// The length of the sequence a byte begins; a stray continuation byte counts as one.
+std::size_t SequenceLength(Byte lead)
+{
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// The number of set bits, without relying on a processor instruction the baseline lacks.
+unsigned BitCount(std::uint32_t v)
+{
+    v = v - ((v >> 1) & 0x55555555u);
+    v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
+    return (((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24;
+}
+
+std::size_t Utf8Length(char16_t c)
+{
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+}
+
+bool IsSurrogate(char16_t c)
+{
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+// Folding the UTF-8 bytes in place of the characters gives the same text when the map keeps
+// each character's encoded length, leaves line feeds alone and maps no surrogate half.
+bool FoldsByteForByte(const TCharMap& fold)
+{
+    for (std::size_t c = 0; c < fold.Map.size(); ++c) {
+        const auto from = static_cast<char16_t>(c), to = fold.Map[c];
+        if (from == to)
+            continue;
+        if (from == u'\n' || to == u'\n' || IsSurrogate(from) || IsSurrogate(to) || Utf8Length(from) != Utf8Length(to))
+            return false;
+    }
+    return true;
+}
+
+QByteArray FoldUtf8(const QByteArray& text, const TCharMap& fold)
+{
+    const auto* in = reinterpret_cast<const Byte*>(text.constData());
+    const std::size_t size = static_cast<std::size_t>(text.size());
+    QByteArray folded(text.size(), Qt::Uninitialized);
+    PreferHugePages(folded.data(), size);
+    auto* out = reinterpret_cast<Byte*>(folded.data());
+    Byte ascii[128];
+    for (char16_t c = 0; c < 128; ++c)
+        ascii[c] = static_cast<Byte>(fold(c));
+    for (std::size_t i = 0; i < size;) {
+        const Byte lead = in[i];
+        if (lead < 0x80) {
+            out[i++] = ascii[lead];
+            continue;
+        }
+        const std::size_t length = std::min(SequenceLength(lead), size - i);
+        char16_t c = 0;
+        if (length == 2)
+            c = static_cast<char16_t>(((lead & 0x1F) << 6) | (in[i + 1] & 0x3F));
+        else if (length == 3 && lead < 0xF0)
+            c = static_cast<char16_t>(((lead & 0x0F) << 12) | ((in[i + 1] & 0x3F) << 6) | (in[i + 2] & 0x3F));
+        const char16_t mapped = c ? fold(c) : c;
+        if (mapped == c) {
+            std::memcpy(out + i, in + i, length);
+        } else if (length == 2) {
+            out[i] = static_cast<Byte>(0xC0 | (mapped >> 6));
+            out[i + 1] = static_cast<Byte>(0x80 | (mapped & 0x3F));
+        } else {
+            out[i] = static_cast<Byte>(0xE0 | (mapped >> 12));
+            out[i + 1] = static_cast<Byte>(0x80 | ((mapped >> 6) & 0x3F));
+            out[i + 2] = static_cast<Byte>(0x80 | (mapped & 0x3F));
+        }
+        i += length;
+    }
+    return folded;
+}
+
+// The line up to and including its first "]": the key a head line is indexed under.
+std::string_view TagKeyOf(std::string_view line)
+{
+    const std::size_t close = line.find(']');
+    return close == std::string_view::npos ? std::string_view() : line.substr(0, close + 1);
+}
+
+template <typename T>
+void ReserveLarge(std::vector<T>& table, std::size_t count)
+{
+    table.clear();
+    table.reserve(count);
+    PreferHugePages(table.data(), count * sizeof(T));
+}
+
+} // namespace
+
+QString DecodeUtf8(std::string_view Utf8)
+{
+    // fromUtf8 drops one leading mark from whatever it is given, so the leading marks are
+    // taken over here, however many there are.
+    QString marks;
+    while (Utf8.starts_with("\xEF\xBB\xBF")) {
+        marks += QChar(0xFEFF);
+        Utf8.remove_prefix(3);
+    }
+    return marks + QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
+}
+
+QString TCharMap::Applied(QString Text) const
+{
+    for (QChar& c : Text)
+        c = QChar((*this)(c.unicode()));
+    return Text;
+}
+
+TLineText::TLineText() = default;
+
+TLineText TLineText::FromUtf8(QByteArray Utf8)
+{
+    if (static_cast<std::uint64_t>(Utf8.size()) >= std::numeric_limits<std::uint32_t>::max())
+        throw TUserError("Text je väčší ako 4 GB; taký čítačka neudrží.");
+    TLineText text;
+    text.utf8_ = std::move(Utf8);
+    const auto* data = reinterpret_cast<const Byte*>(text.utf8_.constData());
+    const std::size_t size = static_cast<std::size_t>(text.utf8_.size());
+    // Room for lines of 32 bytes on average; a text of shorter lines grows the tables.
+    ReserveLarge(text.lineBytes_, size / 32 + 1);
+    ReserveLarge(text.lineChars_, size / 32 + 1);
+    text.lineBytes_.push_back(0);
+    text.lineChars_.push_back(0);
+    const auto lineEnds = [&](std::size_t feed, std::uint32_t charactersBefore) {
+        text.lineBytes_.push_back(static_cast<std::uint32_t>(feed + 1));
+        text.lineChars_.push_back(charactersBefore + 1);
+    };
+    std::uint32_t characters = 0;
+    std::size_t i = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: masks of the line feeds, of the bytes that begin a character
+    // and of those that begin a four-byte sequence (two UTF-16 characters).
+    // Compared as signed bytes: those that begin a character are above -65 (0xBF), the
+    // four-byte leads lie from -16 (0xF0) to -1.
+    const __m128i feed = _mm_set1_epi8('\n'), beforeBegin = _mm_set1_epi8(-65), beforeFour = _mm_set1_epi8(-17);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        // Both masks in one word: the bytes beginning a character low, the four-byte leads high.
+        const std::uint32_t counted = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(block, beforeBegin)))
+                                      | static_cast<std::uint32_t>(_mm_movemask_epi8(
+                                            _mm_and_si128(_mm_cmpgt_epi8(block, beforeFour), _mm_cmplt_epi8(block, zero)))) << 16;
+        for (auto feeds = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, feed))); feeds; feeds &= feeds - 1) {
+            const std::uint32_t before = (feeds & -feeds) - 1;  // the bytes before this line feed
+            lineEnds(i + static_cast<std::size_t>(std::countr_zero(feeds)), characters + BitCount(counted & (before | before << 16)));
+        }
+        characters += BitCount(counted);
+    }
+#endif
+    for (; i < size; ++i) {
+        if (data[i] == '\n')
+            lineEnds(i, characters);
+        characters += CharactersIn(data + i, 1);
+    }
+    text.length_ = characters;
+    return text;
+}
+
+TLineText TLineText::FromText(const QString& Text)
+{
+    return FromUtf8(Text.toUtf8());
+}
+
+std::size_t TLineText::ByteEnd(std::size_t line) const
+{
+    return line + 1 < lineBytes_.size() ? lineBytes_[line + 1] - 1 : static_cast<std::size_t>(utf8_.size());
+}
+
+std::string_view TLineText::LineUtf8(int Index) const
+{
+    if (Index < 0 || Index >= LineCount())
+        return {};
+    const auto line = static_cast<std::size_t>(Index);
+    return std::string_view(utf8_.constData() + lineBytes_[line], ByteEnd(line) - lineBytes_[line]);
+}
+
+QString TLineText::Line(int Index) const
+{
+    const std::string_view line = LineUtf8(Index);
+    return DecodeUtf8(line);
+}
+
+qsizetype TLineText::LineLength(int Index) const
+{
+    if (Index < 0 || Index >= LineCount())
+        return 0;
+    const auto line = static_cast<std::size_t>(Index);
+    const qsizetype end = line + 1 < lineChars_.size() ? lineChars_[line + 1] - 1 : length_;
+    return end - lineChars_[line];
+}
+
+bool TLineText::LineBeginsWith(int Index, QChar Character) const
+{
+    const std::string_view line = LineUtf8(Index);
+    if (line.empty())
+        return false;
+    if (Character.unicode() < 0x80)
+        return line.front() == static_cast<char>(Character.unicode());
+    const std::string_view first = line.substr(0, SequenceLength(static_cast<Byte>(line.front())));
+    return DecodeUtf8(first).startsWith(Character);
+}
+
+int TLineText::LineOf(qsizetype Position) const
+{
+    const auto position = static_cast<std::uint32_t>(std::clamp<qsizetype>(Position, 0, length_));
+    const auto after = std::upper_bound(lineChars_.begin(), lineChars_.end(), position);
+    return static_cast<int>(after - lineChars_.begin()) - 1;
+}
+
+qsizetype TLineText::LineOfByte(std::size_t byte) const
+{
+    const auto after = std::upper_bound(lineBytes_.begin(), lineBytes_.end(), byte);
+    return (after - lineBytes_.begin()) - 1;
+}
+
+QString TLineText::Mid(qsizetype Position, qsizetype Count) const
+{
+    const qsizetype start = std::clamp<qsizetype>(Position, 0, length_);
+    const qsizetype end = start + std::clamp<qsizetype>(Count, 0, length_ - start);
+    if (end == start)
+        return {};
+    // Decode the whole lines the range touches, then cut: a position may fall between the
+    // two halves of a surrogate pair, which no byte offset can name.
+    const auto first = static_cast<std::size_t>(LineOf(start)), last = static_cast<std::size_t>(LineOf(end));
+    const QString lines = DecodeUtf8(std::string_view(utf8_.constData() + lineBytes_[first], ByteEnd(last) - lineBytes_[first]));
+    return lines.mid(start - lineChars_[first], end - start);
+}
+
+int TLineText::FirstLineLongerThan(qsizetype Characters) const
+{
+    for (int line = 0; line < LineCount(); ++line)
+        if (LineLength(line) > Characters)
+            return line;
+    return -1;
+}
+
+int TLineText::FirstLineStartingWith(const QString& Text) const
+{
+    const QByteArray utf8 = Text.toUtf8();
+    if (DecodeUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))) != Text)
+        return -1;  // unpaired surrogate halves: no line of well-formed text begins with them
+    const std::string_view wanted(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const bool tagForm = wanted.starts_with('[') && wanted.find(']') == wanted.size() - 1;
+    if (!tagForm) {
+        for (int line = 0; line < LineCount(); ++line)
+            if (LineUtf8(line).starts_with(wanted))
+                return line;
+        return -1;
+    }
+    if (!firstLineOfTag_) {
+        // A line begins with "[tag]" exactly when its text up to its first "]" is "[tag]".
+        std::unordered_map<std::string_view, int> index;
+        for (int line = 0; line < LineCount(); ++line) {
+            const std::string_view key = LineUtf8(line).starts_with('[') ? TagKeyOf(LineUtf8(line)) : std::string_view();
+            if (!key.empty())
+                index.try_emplace(key, line);
+        }
+        firstLineOfTag_ = std::move(index);
+    }
+    const auto found = firstLineOfTag_->find(wanted);
+    return found == firstLineOfTag_->end() ? -1 : found->second;
+}
+
+qsizetype TLineText::FindFolded(const QString& Needle, qsizetype From, const TCharMap& Fold) const
+{
+    const qsizetype from = std::max<qsizetype>(From, 0);
+    if (from > length_)
+        return -1;
+    if (Needle.isEmpty())
+        return from;
+    const QByteArray needle = Needle.toUtf8();
+    if (DecodeUtf8(std::string_view(needle.constData(), static_cast<std::size_t>(needle.size()))) != Needle || !FoldsByteForByte(Fold))
+        return Fold.Applied(Whole()).indexOf(Needle, from);
+    if (!folded_ || folded_->first != Fold)
+        folded_.emplace(Fold, FoldUtf8(utf8_, Fold));
+
+    // The first character boundary at or after From. Well-formed UTF-8 cannot match a
+    // needle in the middle of a sequence, so starting on a boundary loses nothing.
+    const auto line = static_cast<std::size_t>(LineOf(from));
+    const auto* data = reinterpret_cast<const Byte*>(utf8_.constData());
+    std::size_t byte = lineBytes_[line];
+    for (qsizetype characters = lineChars_[line]; characters < from && byte < ByteEnd(line);) {
+        const std::size_t length = SequenceLength(data[byte]);
+        characters += length == 4 ? 2 : 1;
+        byte += length;
+    }
+    const qsizetype match = QByteArrayView(folded_->second).indexOf(needle, static_cast<qsizetype>(byte));
+    if (match < 0)
+        return -1;
+    const auto matchLine = static_cast<std::size_t>(LineOfByte(static_cast<std::size_t>(match)));
+    return lineChars_[matchLine] + CharactersIn(data + lineBytes_[matchLine], static_cast<std::size_t>(match) - lineBytes_[matchLine]);
+}
