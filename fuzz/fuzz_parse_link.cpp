@@ -11,6 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string line(reinterpret_cast<const char*>(data), size);
     const TLink link = ParseLink(line);
     FUZZ_CHECK(link == ParseLink(line));
+    const TTagAndCaption head = ParseTagAndCaption(line);
+    FUZZ_CHECK(head.Tag == link.Tag && head.Caption == link.Caption);
     FUZZ_CHECK(link.NodeType >= tNone && link.NodeType <= tTopic);
     FUZZ_CHECK(link.NodeType == NodeTypeOf(link.TypeName));
     FUZZ_CHECK(link.ImageIndex == 0);

@@ -37,6 +37,36 @@ HeadFields SplitHeadFields(std::string Head)
     return fields;
 }
 
+struct Head {
+    std::string Tag;
+    HeadFields Fields;
+};
+
+// The text before the first colon: the tag, then the fields.
+Head ParseHead(std::string_view Text)
+{
+    Head result;
+    int unused = 0;
+    std::string head = TrimLeftSet(Text, Blanks, unused);
+    if (!head.empty() && head.front() == '[') {
+        if (const auto close = head.find(']'); close != std::string::npos) {
+            result.Tag = head.substr(0, close + 1);
+            head.erase(0, close + 1);
+        }
+    }
+    result.Fields = SplitHeadFields(ReplaceAll(TrimLeftSet(head, Blanks, unused), "#3A", ":"));
+    return result;
+}
+
+// Cut at the first colon; without one the whole line is the head and the tail is empty.
+std::pair<std::string_view, std::string_view> SplitAtFirstColon(std::string_view Line)
+{
+    const auto colon = Line.find(':');
+    if (colon == std::string_view::npos)
+        return {Line, {}};
+    return {Line.substr(0, colon), Line.substr(colon + 1)};
+}
+
 void SplitTail(std::string Tail, TLink& Link)
 {
     if (Tail.find('#') != std::string::npos) {
@@ -102,27 +132,17 @@ TNodeType NodeTypeOf(std::string_view TypeName)
 TLink ParseLink(std::string_view Line)
 {
     TLink link;
-    std::string tail(Line);
-    int unused = 0;
-    std::string head = TrimLeftSet(SplitAt(":", tail), Blanks, unused);
-
-    if (!head.empty() && head.front() == '[') {
-        if (const auto close = head.find(']'); close != std::string::npos) {
-            link.Tag = head.substr(0, close + 1);
-            head.erase(0, close + 1);
-        }
-    }
-    head = ReplaceAll(TrimLeftSet(head, Blanks, unused), "#3A", ":");
-
-    HeadFields fields = SplitHeadFields(std::move(head));
-    link.Caption = std::move(fields.Caption);
-    link.ImageName = std::move(fields.ImageName);
-    link.TypeName = std::move(fields.TypeName);
+    const auto [headText, tail] = SplitAtFirstColon(Line);
+    Head head = ParseHead(headText);
+    link.Tag = std::move(head.Tag);
+    link.Caption = std::move(head.Fields.Caption);
+    link.ImageName = std::move(head.Fields.ImageName);
+    link.TypeName = std::move(head.Fields.TypeName);
 
     // Completion mends an address that the first colon cut apart; a line without a colon
     // was not cut, so a caption such as "Mail" alone keeps its empty target.
     const bool hadColon = Line.find(':') != std::string_view::npos;
-    SplitTail(std::move(tail), link);
+    SplitTail(std::string(tail), link);
     if (hadColon)
         CompleteAddress(link);
 
@@ -131,4 +151,10 @@ TLink ParseLink(std::string_view Line)
     link.ParamValue = link.ParamText.empty() ? 0 : ReadWholeNumber(link.ParamText).value_or(0);
     link.Mode = ModeOf(link.ModeText);
     return link;
+}
+
+TTagAndCaption ParseTagAndCaption(std::string_view Line)
+{
+    Head head = ParseHead(SplitAtFirstColon(Line).first);
+    return {std::move(head.Tag), std::move(head.Fields.Caption)};
 }

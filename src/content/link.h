@@ -43,6 +43,13 @@ struct TLink {
 // Never fails: any text gives a complete record.
 TLink ParseLink(std::string_view Line);
 
+// The tag and the caption alone, as ParseLink gives them: all that a list of topics shows,
+// at a fraction of the work.
+struct TTagAndCaption {
+    std::string Tag, Caption;
+};
+TTagAndCaption ParseTagAndCaption(std::string_view Line);
+
 // Exact, case-sensitive match of the ten keywords; anything else is tNone.
 TNodeType NodeTypeOf(std::string_view TypeName);
 

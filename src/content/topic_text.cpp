@@ -6,6 +6,6 @@ std::optional<std::string> TopicListItem(std::string_view Line)
 {
     if (!Line.starts_with('[') || Line.find(']') == std::string_view::npos || Line.starts_with("[-"))
         return std::nullopt;
-    const TLink link = ParseLink(Line);
-    return link.Tag + "   " + link.Caption;
+    const TTagAndCaption head = ParseTagAndCaption(Line);
+    return head.Tag + "   " + head.Caption;
 }

@@ -65,6 +65,37 @@ bool FoldsByteForByte(const TCharMap& fold)
     return true;
 }
 
+// Folds the one multi-byte sequence at in[i], length bytes long; four-byte characters stay.
+void FoldSequence(const Byte* in, Byte* out, std::size_t i, std::size_t length, const TCharMap& fold)
+{
+    const Byte lead = in[i];
+    char16_t c = 0;
+    if (length == 2)
+        c = static_cast<char16_t>(((lead & 0x1F) << 6) | (in[i + 1] & 0x3F));
+    else if (length == 3 && lead < 0xF0)
+        c = static_cast<char16_t>(((lead & 0x0F) << 12) | ((in[i + 1] & 0x3F) << 6) | (in[i + 2] & 0x3F));
+    const char16_t mapped = c ? fold(c) : c;
+    if (mapped == c) {
+        std::memcpy(out + i, in + i, length);
+    } else if (length == 2) {
+        out[i] = static_cast<Byte>(0xC0 | (mapped >> 6));
+        out[i + 1] = static_cast<Byte>(0x80 | (mapped & 0x3F));
+    } else {
+        out[i] = static_cast<Byte>(0xE0 | (mapped >> 12));
+        out[i + 1] = static_cast<Byte>(0x80 | ((mapped >> 6) & 0x3F));
+        out[i + 2] = static_cast<Byte>(0x80 | (mapped & 0x3F));
+    }
+}
+
+// Whether the map does to ASCII what upper-casing does: a to z become A to Z, the rest stays.
+bool UpperCasesAscii(const TCharMap& fold)
+{
+    for (char16_t c = 0; c < 128; ++c)
+        if (fold(c) != (c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c))
+            return false;
+    return true;
+}
+
 QByteArray FoldUtf8(const QByteArray& text, const TCharMap& fold)
 {
     const auto* in = reinterpret_cast<const Byte*>(text.constData());
@@ -72,32 +103,44 @@ QByteArray FoldUtf8(const QByteArray& text, const TCharMap& fold)
     QByteArray folded(text.size(), Qt::Uninitialized);
     PreferHugePages(folded.data(), size);
     auto* out = reinterpret_cast<Byte*>(folded.data());
+    std::size_t i = 0;
+#ifdef __SSE2__
+    if (UpperCasesAscii(fold)) {
+        // Sixteen bytes at a time: the ASCII letters all at once, then each multi-byte
+        // sequence that ends inside the block; one that runs over begins the next block.
+        const __m128i beforeA = _mm_set1_epi8('a' - 1), afterZ = _mm_set1_epi8('z' + 1), caseBit = _mm_set1_epi8(0x20);
+        const __m128i belowLead = _mm_set1_epi8(-64);
+        while (i + 16 <= size) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(block, beforeA), _mm_cmplt_epi8(block, afterZ));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_xor_si128(block, _mm_and_si128(lower, caseBit)));
+            const auto high = static_cast<std::uint32_t>(_mm_movemask_epi8(block));
+            auto leads = high & ~static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmplt_epi8(block, belowLead)));
+            std::size_t advance = 16;
+            for (; leads; leads &= leads - 1) {
+                const auto at = static_cast<std::size_t>(std::countr_zero(leads));
+                const std::size_t length = std::min(SequenceLength(in[i + at]), size - i - at);
+                if (at + length > 16) {
+                    advance = at;
+                    break;
+                }
+                FoldSequence(in, out, i + at, length, fold);
+            }
+            i += advance;
+        }
+    }
+#endif
     Byte ascii[128];
     for (char16_t c = 0; c < 128; ++c)
         ascii[c] = static_cast<Byte>(fold(c));
-    for (std::size_t i = 0; i < size;) {
+    while (i < size) {
         const Byte lead = in[i];
         if (lead < 0x80) {
             out[i++] = ascii[lead];
             continue;
         }
         const std::size_t length = std::min(SequenceLength(lead), size - i);
-        char16_t c = 0;
-        if (length == 2)
-            c = static_cast<char16_t>(((lead & 0x1F) << 6) | (in[i + 1] & 0x3F));
-        else if (length == 3 && lead < 0xF0)
-            c = static_cast<char16_t>(((lead & 0x0F) << 12) | ((in[i + 1] & 0x3F) << 6) | (in[i + 2] & 0x3F));
-        const char16_t mapped = c ? fold(c) : c;
-        if (mapped == c) {
-            std::memcpy(out + i, in + i, length);
-        } else if (length == 2) {
-            out[i] = static_cast<Byte>(0xC0 | (mapped >> 6));
-            out[i + 1] = static_cast<Byte>(0x80 | (mapped & 0x3F));
-        } else {
-            out[i] = static_cast<Byte>(0xE0 | (mapped >> 12));
-            out[i + 1] = static_cast<Byte>(0x80 | ((mapped >> 6) & 0x3F));
-            out[i + 2] = static_cast<Byte>(0x80 | (mapped & 0x3F));
-        }
+        FoldSequence(in, out, i, length, fold);
         i += length;
     }
     return folded;

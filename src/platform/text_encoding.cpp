@@ -66,19 +66,8 @@ bool IsWellFormedUtf8(QByteArrayView Bytes)
     const auto* in = reinterpret_cast<const unsigned char*>(Bytes.data());
     const qsizetype size = Bytes.size();
     const auto continuation = [&](qsizetype at) { return at < size && (in[at] & 0xC0) == 0x80; };
-    qsizetype i = 0;
-    while (i < size) {
-#ifdef __SSE2__
-        // Runs of ASCII, sixteen bytes at a time, up to the first byte with its top bit set.
-        if (i + 16 <= size) {
-            const int high = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)));
-            if (high == 0) {
-                i += 16;
-                continue;
-            }
-            i += __builtin_ctz(static_cast<unsigned>(high));
-        }
-#endif
+    // One character from i on; false when it is malformed.
+    const auto sequence = [&](qsizetype& i) {
         const unsigned char b = in[i];
         if (b < 0x80) {
             ++i;
@@ -103,7 +92,46 @@ bool IsWellFormedUtf8(QByteArrayView Bytes)
         } else {
             return false;
         }
+        return true;
+    };
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time while they hold only ASCII and two-byte sequences, which is
+    // nearly all of a Central European text: there every continuation byte must follow a
+    // two-byte lead and every lead be followed by one. A block with any other byte is read
+    // one character at a time. Compared as signed bytes, continuations lie below -64 (0xC0)
+    // and the two-byte leads 0xC2 to 0xDF from -62 to -33.
+    const __m128i belowLead = _mm_set1_epi8(-64), aboveC1 = _mm_set1_epi8(-63), belowE0 = _mm_set1_epi8(-32);
+    unsigned pending = 0;  // 1 when the block before ended with a two-byte lead
+    while (i + 16 <= size) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(block));
+        if (high == 0 && pending == 0) {
+            i += 16;
+            continue;
+        }
+        const auto continuations = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(block, belowLead)));
+        const auto leads = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(block, aboveC1), _mm_cmplt_epi8(block, belowE0))));
+        if ((high & ~continuations & ~leads) == 0) {
+            if (continuations != (((leads << 1) | pending) & 0xFFFF))
+                return false;
+            pending = leads >> 15;
+            i += 16;
+            continue;
+        }
+        const qsizetype end = i + 16;
+        i -= pending;  // back to the lead whose continuation opens this block
+        pending = 0;
+        while (i < end)
+            if (!sequence(i))
+                return false;
     }
+    i -= pending;
+#endif
+    while (i < size)
+        if (!sequence(i))
+            return false;
     return true;
 }
 
