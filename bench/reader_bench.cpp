@@ -122,6 +122,25 @@ void BM_FindInMemo_Large(benchmark::State& state)
 }
 BENCHMARK(BM_FindInMemo_Large)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
+// The first search after a file is read also makes the folded copy of its text.
+void BM_FindInMemo_Large_FirstSearch(benchmark::State& state)
+{
+    if (!HaveData(state))
+        return;
+    QFile file(QString::fromStdString(DataFile("big.txt")));
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    TMemo memo;
+    memo.SetDetached(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        MemoSetText(memo, TLineText::FromUtf8(bytes));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(FindInMemo(memo, "neexistujúce slovo", 0));
+    }
+}
+BENCHMARK(BM_FindInMemo_Large_FirstSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_LoadTextFile_BuildTopicList(benchmark::State& state)
 {
     if (!HaveData(state))

@@ -35,6 +35,11 @@ void CheckLineText(const QByteArray& utf8, const uint8_t* data, size_t size)
     const TLineText index = TLineText::FromUtf8(utf8);
     FUZZ_CHECK(index.LineCount() == lines.size());
     FUZZ_CHECK(index.Length() == text.size());
+    std::vector<std::uint32_t> bracketLines;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].startsWith(u'['))
+            bracketLines.push_back(static_cast<std::uint32_t>(i));
+    FUZZ_CHECK(index.BracketLines() == bracketLines);
     qsizetype start = 0;
     for (int i = 0; i < lines.size(); ++i) {
         FUZZ_CHECK(index.Line(i) == lines[i]);

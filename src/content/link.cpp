@@ -2,6 +2,7 @@
 
 #include "content/text_utils.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -39,23 +40,28 @@ HeadFields SplitHeadFields(std::string Head)
 
 struct Head {
     std::string Tag;
-    HeadFields Fields;
+    std::string_view Fields;  // "caption|icon|type", blanks before it taken off
 };
 
 // The text before the first colon: the tag, then the fields.
 Head ParseHead(std::string_view Text)
 {
+    const auto trimmed = [](std::string_view text) { return text.substr(std::min(text.find_first_not_of(Blanks), text.size())); };
     Head result;
-    int unused = 0;
-    std::string head = TrimLeftSet(Text, Blanks, unused);
+    std::string_view head = trimmed(Text);
     if (!head.empty() && head.front() == '[') {
-        if (const auto close = head.find(']'); close != std::string::npos) {
-            result.Tag = head.substr(0, close + 1);
-            head.erase(0, close + 1);
+        if (const auto close = head.find(']'); close != std::string_view::npos) {
+            result.Tag = std::string(head.substr(0, close + 1));
+            head.remove_prefix(close + 1);
         }
     }
-    result.Fields = SplitHeadFields(ReplaceAll(TrimLeftSet(head, Blanks, unused), "#3A", ":"));
+    result.Fields = trimmed(head);
     return result;
+}
+
+std::string Unescaped(std::string_view Fields)
+{
+    return ReplaceAll(Fields, "#3A", ":");
 }
 
 // Cut at the first colon; without one the whole line is the head and the tail is empty.
@@ -134,10 +140,11 @@ TLink ParseLink(std::string_view Line)
     TLink link;
     const auto [headText, tail] = SplitAtFirstColon(Line);
     Head head = ParseHead(headText);
+    HeadFields fields = SplitHeadFields(Unescaped(head.Fields));
     link.Tag = std::move(head.Tag);
-    link.Caption = std::move(head.Fields.Caption);
-    link.ImageName = std::move(head.Fields.ImageName);
-    link.TypeName = std::move(head.Fields.TypeName);
+    link.Caption = std::move(fields.Caption);
+    link.ImageName = std::move(fields.ImageName);
+    link.TypeName = std::move(fields.TypeName);
 
     // Completion mends an address that the first colon cut apart; a line without a colon
     // was not cut, so a caption such as "Mail" alone keeps its empty target.
@@ -156,5 +163,7 @@ TLink ParseLink(std::string_view Line)
 TTagAndCaption ParseTagAndCaption(std::string_view Line)
 {
     Head head = ParseHead(SplitAtFirstColon(Line).first);
-    return {std::move(head.Tag), std::move(head.Fields.Caption)};
+    // The caption is the first field; "|" is neither in "#3A" nor in ":", so cutting before
+    // or after unescaping gives the same.
+    return {std::move(head.Tag), Unescaped(head.Fields.substr(0, head.Fields.find('|')))};
 }

@@ -4,10 +4,11 @@
 #include "content/topic_text.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/packed_list_model.h"
+#include "platform/parallel.h"
 #include "platform/progress.h"
 #include "platform/text_encoding.h"
 
-#include <QStringListModel>
 
 
 void OpenDocument(TMemoEdit& Doc, const std::string& Path)
@@ -56,19 +57,36 @@ void BuildTopicList(const TMemo& SourceMemo, QComboBox& TopicList, const TProgre
 {
     TopicList.clear();
     TopicList.setEditText({});
-    QStringList items;
-    const int lines = MemoLineCount(SourceMemo);
-    for (int i = 0; i < lines; ++i) {
-        if (Progress && i % 65536 == 0)
-            Progress(static_cast<double>(i) / lines);
-        if (!MemoLineBeginsWith(SourceMemo, i, u'['))
-            continue;
-        if (const auto item = TopicListItem(MemoLineUtf8(SourceMemo, i)))
-            items << QString::fromStdString(*item);
+    const std::vector<int> heads = MemoBracketLines(SourceMemo);
+    struct Items {
+        QString Text;
+        std::vector<qsizetype> Starts;
+    };
+    const auto itemsOf = [&](size_t begin, size_t end, Items& items, const TProgressFn& progress) {
+        items.Starts.reserve(end - begin);
+        for (size_t i = begin; i < end; ++i) {
+            if (progress && (i - begin) % 16384 == 0)
+                progress(static_cast<double>(i - begin) / static_cast<double>(end - begin));
+            if (const auto item = TopicListItem(MemoLineUtf8(SourceMemo, heads[i]))) {
+                items.Starts.push_back(items.Text.size());
+                items.Text += QString::fromStdString(*item);
+            }
+        }
+    };
+    Items items;
+    // Many head lines of a detached memo (plain data, unlike a view) are read in two halves
+    // at once; only this thread may show progress.
+    if (heads.size() < 4096 || !SourceMemo.IsDetached()) {
+        itemsOf(0, heads.size(), items, Progress);
+    } else {
+        Items second;
+        RunBoth([&] { itemsOf(0, heads.size() / 2, items, Progress); }, [&] { itemsOf(heads.size() / 2, heads.size(), second, {}); });
+        for (const qsizetype start : second.Starts)
+            items.Starts.push_back(items.Text.size() + start);
+        items.Text += second.Text;
     }
-    // One model for all items: adding a hundred thousand items one by one is slow. The combo
-    // box deletes the model it owned before.
-    TopicList.setModel(new QStringListModel(std::move(items), &TopicList));
+    // The combo box deletes the model it owned before.
+    TopicList.setModel(new TPackedListModel(std::move(items.Text), std::move(items.Starts), &TopicList));
 }
 
 std::string FolderOf(const std::string& Path)

@@ -2,6 +2,7 @@
 
 #include "content/errors.h"
 #include "platform/large_buffers.h"
+#include "platform/parallel.h"
 
 #include <algorithm>
 #include <bit>
@@ -65,52 +66,55 @@ bool FoldsByteForByte(const TCharMap& fold)
     return true;
 }
 
+// The fold as tables: one byte for each ASCII character, the folded character for each of
+// two bytes in UTF-8; three-byte characters ask the map. Only for maps that keep encoded
+// lengths (FoldsByteForByte).
+struct TByteFold {
+    explicit TByteFold(const TCharMap& fold)
+        : Fold(fold)
+    {
+        for (char16_t c = 0; c < 128; ++c) {
+            Ascii[c] = static_cast<Byte>(fold(c));
+            UpperCasesAscii = UpperCasesAscii && fold(c) == (c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c);
+        }
+        for (char16_t c = 0; c < 0x800; ++c)
+            TwoBytes[c] = fold(c);
+    }
+    const TCharMap& Fold;
+    Byte Ascii[128];
+    char16_t TwoBytes[0x800];
+    bool UpperCasesAscii = true;  // a to z become A to Z, the rest of ASCII stays
+};
+
 // Folds the one multi-byte sequence at in[i], length bytes long; four-byte characters stay.
-void FoldSequence(const Byte* in, Byte* out, std::size_t i, std::size_t length, const TCharMap& fold)
+void FoldSequence(const Byte* in, Byte* out, std::size_t i, std::size_t length, const TByteFold& fold)
 {
     const Byte lead = in[i];
-    char16_t c = 0;
-    if (length == 2)
-        c = static_cast<char16_t>(((lead & 0x1F) << 6) | (in[i + 1] & 0x3F));
-    else if (length == 3 && lead < 0xF0)
-        c = static_cast<char16_t>(((lead & 0x0F) << 12) | ((in[i + 1] & 0x3F) << 6) | (in[i + 2] & 0x3F));
-    const char16_t mapped = c ? fold(c) : c;
-    if (mapped == c) {
-        std::memcpy(out + i, in + i, length);
-    } else if (length == 2) {
+    if (length == 2) {
+        const char16_t mapped = fold.TwoBytes[((lead & 0x1F) << 6) | (in[i + 1] & 0x3F)];
         out[i] = static_cast<Byte>(0xC0 | (mapped >> 6));
         out[i + 1] = static_cast<Byte>(0x80 | (mapped & 0x3F));
-    } else {
+    } else if (length == 3 && lead < 0xF0) {
+        const char16_t mapped = fold.Fold(static_cast<char16_t>(((lead & 0x0F) << 12) | ((in[i + 1] & 0x3F) << 6) | (in[i + 2] & 0x3F)));
         out[i] = static_cast<Byte>(0xE0 | (mapped >> 12));
         out[i + 1] = static_cast<Byte>(0x80 | ((mapped >> 6) & 0x3F));
         out[i + 2] = static_cast<Byte>(0x80 | (mapped & 0x3F));
+    } else {
+        std::memcpy(out + i, in + i, length);
     }
 }
 
-// Whether the map does to ASCII what upper-casing does: a to z become A to Z, the rest stays.
-bool UpperCasesAscii(const TCharMap& fold)
+// Folds in[begin, end), both ends where a character begins.
+void FoldRange(const Byte* in, Byte* out, std::size_t begin, std::size_t end, const TByteFold& fold)
 {
-    for (char16_t c = 0; c < 128; ++c)
-        if (fold(c) != (c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c))
-            return false;
-    return true;
-}
-
-QByteArray FoldUtf8(const QByteArray& text, const TCharMap& fold)
-{
-    const auto* in = reinterpret_cast<const Byte*>(text.constData());
-    const std::size_t size = static_cast<std::size_t>(text.size());
-    QByteArray folded(text.size(), Qt::Uninitialized);
-    PreferHugePages(folded.data(), size);
-    auto* out = reinterpret_cast<Byte*>(folded.data());
-    std::size_t i = 0;
+    std::size_t i = begin;
 #ifdef __SSE2__
-    if (UpperCasesAscii(fold)) {
+    if (fold.UpperCasesAscii) {
         // Sixteen bytes at a time: the ASCII letters all at once, then each multi-byte
         // sequence that ends inside the block; one that runs over begins the next block.
         const __m128i beforeA = _mm_set1_epi8('a' - 1), afterZ = _mm_set1_epi8('z' + 1), caseBit = _mm_set1_epi8(0x20);
         const __m128i belowLead = _mm_set1_epi8(-64);
-        while (i + 16 <= size) {
+        while (i + 16 <= end) {
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
             const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(block, beforeA), _mm_cmplt_epi8(block, afterZ));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_xor_si128(block, _mm_and_si128(lower, caseBit)));
@@ -119,7 +123,7 @@ QByteArray FoldUtf8(const QByteArray& text, const TCharMap& fold)
             std::size_t advance = 16;
             for (; leads; leads &= leads - 1) {
                 const auto at = static_cast<std::size_t>(std::countr_zero(leads));
-                const std::size_t length = std::min(SequenceLength(in[i + at]), size - i - at);
+                const std::size_t length = std::min(SequenceLength(in[i + at]), end - i - at);
                 if (at + length > 16) {
                     advance = at;
                     break;
@@ -130,20 +134,80 @@ QByteArray FoldUtf8(const QByteArray& text, const TCharMap& fold)
         }
     }
 #endif
-    Byte ascii[128];
-    for (char16_t c = 0; c < 128; ++c)
-        ascii[c] = static_cast<Byte>(fold(c));
-    while (i < size) {
+    while (i < end) {
         const Byte lead = in[i];
         if (lead < 0x80) {
-            out[i++] = ascii[lead];
+            out[i++] = fold.Ascii[lead];
             continue;
         }
-        const std::size_t length = std::min(SequenceLength(lead), size - i);
+        const std::size_t length = std::min(SequenceLength(lead), end - i);
         FoldSequence(in, out, i, length, fold);
         i += length;
     }
+}
+
+QByteArray FoldUtf8(const QByteArray& text, const TCharMap& map)
+{
+    const auto* in = reinterpret_cast<const Byte*>(text.constData());
+    const std::size_t size = static_cast<std::size_t>(text.size());
+    QByteArray folded(text.size(), Qt::Uninitialized);
+    PreferHugePages(folded.data(), size);
+    auto* out = reinterpret_cast<Byte*>(folded.data());
+    const TByteFold fold(map);
+    if (size < ParallelFromBytes) {
+        FoldRange(in, out, 0, size, fold);
+        return folded;
+    }
+    // Two halves at once, cut where a character begins.
+    std::size_t middle = size / 2;
+    while (middle < size && (in[middle] & 0xC0) == 0x80)
+        ++middle;
+    RunBoth([&] { FoldRange(in, out, 0, middle, fold); }, [&] { FoldRange(in, out, middle, size, fold); });
     return folded;
+}
+
+// Indexes the lines of data[begin, end), where begin starts a line: for every line feed, the
+// start of the next line in bytes (counted from the text's start) and in characters (from
+// begin); the lines that begin with "[", numbered from the range's first line as 0. Returns
+// the characters of the range.
+std::uint32_t IndexLines(const Byte* data, std::size_t size, std::size_t begin, std::size_t end, std::vector<std::uint32_t>& lineBytes,
+                         std::vector<std::uint32_t>& lineChars, std::vector<std::uint32_t>& bracketLines)
+{
+    const std::size_t lineBase = lineBytes.size();  // tables that already hold lines go on after them
+    const auto lineEnds = [&](std::size_t feed, std::uint32_t charactersBefore) {
+        if (feed + 1 < size && data[feed + 1] == '[')
+            bracketLines.push_back(static_cast<std::uint32_t>(lineBytes.size() - lineBase + 1));
+        lineBytes.push_back(static_cast<std::uint32_t>(feed + 1));
+        lineChars.push_back(charactersBefore + 1);
+    };
+    std::uint32_t characters = 0;
+    std::size_t i = begin;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: masks of the line feeds, of the bytes that begin a character
+    // and of those that begin a four-byte sequence (two UTF-16 characters). Compared as
+    // signed bytes, those that begin a character are above -65 (0xBF), the four-byte leads
+    // lie from -16 (0xF0) to -1.
+    const __m128i feed = _mm_set1_epi8('\n'), beforeBegin = _mm_set1_epi8(-65), beforeFour = _mm_set1_epi8(-17);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= end; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        // Both masks in one word: the bytes beginning a character low, the four-byte leads high.
+        const std::uint32_t counted = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(block, beforeBegin)))
+                                      | static_cast<std::uint32_t>(_mm_movemask_epi8(
+                                            _mm_and_si128(_mm_cmpgt_epi8(block, beforeFour), _mm_cmplt_epi8(block, zero)))) << 16;
+        for (auto feeds = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, feed))); feeds; feeds &= feeds - 1) {
+            const std::uint32_t before = (feeds & -feeds) - 1;  // the bytes before this line feed
+            lineEnds(i + static_cast<std::size_t>(std::countr_zero(feeds)), characters + BitCount(counted & (before | before << 16)));
+        }
+        characters += BitCount(counted);
+    }
+#endif
+    for (; i < end; ++i) {
+        if (data[i] == '\n')
+            lineEnds(i, characters);
+        characters += CharactersIn(data + i, 1);
+    }
+    return characters;
 }
 
 // The line up to and including its first "]": the key a head line is indexed under.
@@ -197,38 +261,28 @@ TLineText TLineText::FromUtf8(QByteArray Utf8)
     ReserveLarge(text.lineChars_, size / 32 + 1);
     text.lineBytes_.push_back(0);
     text.lineChars_.push_back(0);
-    const auto lineEnds = [&](std::size_t feed, std::uint32_t charactersBefore) {
-        text.lineBytes_.push_back(static_cast<std::uint32_t>(feed + 1));
-        text.lineChars_.push_back(charactersBefore + 1);
-    };
-    std::uint32_t characters = 0;
-    std::size_t i = 0;
-#ifdef __SSE2__
-    // Sixteen bytes at a time: masks of the line feeds, of the bytes that begin a character
-    // and of those that begin a four-byte sequence (two UTF-16 characters).
-    // Compared as signed bytes: those that begin a character are above -65 (0xBF), the
-    // four-byte leads lie from -16 (0xF0) to -1.
-    const __m128i feed = _mm_set1_epi8('\n'), beforeBegin = _mm_set1_epi8(-65), beforeFour = _mm_set1_epi8(-17);
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= size; i += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        // Both masks in one word: the bytes beginning a character low, the four-byte leads high.
-        const std::uint32_t counted = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(block, beforeBegin)))
-                                      | static_cast<std::uint32_t>(_mm_movemask_epi8(
-                                            _mm_and_si128(_mm_cmpgt_epi8(block, beforeFour), _mm_cmplt_epi8(block, zero)))) << 16;
-        for (auto feeds = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, feed))); feeds; feeds &= feeds - 1) {
-            const std::uint32_t before = (feeds & -feeds) - 1;  // the bytes before this line feed
-            lineEnds(i + static_cast<std::size_t>(std::countr_zero(feeds)), characters + BitCount(counted & (before | before << 16)));
-        }
-        characters += BitCount(counted);
+    if (size > 0 && data[0] == '[')
+        text.bracketLines_.push_back(0);
+
+    // A large text is indexed in two halves at once, the second from the line that begins
+    // nearest after its middle; its tables are then appended to the first's.
+    const Byte* middleFeed = size >= ParallelFromBytes ? static_cast<const Byte*>(std::memchr(data + size / 2, '\n', size - size / 2)) : nullptr;
+    if (!middleFeed) {
+        text.length_ = IndexLines(data, size, 0, size, text.lineBytes_, text.lineChars_, text.bracketLines_);
+        return text;
     }
-#endif
-    for (; i < size; ++i) {
-        if (data[i] == '\n')
-            lineEnds(i, characters);
-        characters += CharactersIn(data + i, 1);
-    }
-    text.length_ = characters;
+    const auto middle = static_cast<std::size_t>(middleFeed - data) + 1;
+    std::uint32_t firstCharacters = 0, secondCharacters = 0;
+    std::vector<std::uint32_t> bytes, characters, brackets;
+    RunBoth([&] { firstCharacters = IndexLines(data, size, 0, middle, text.lineBytes_, text.lineChars_, text.bracketLines_); },
+            [&] { secondCharacters = IndexLines(data, size, middle, size, bytes, characters, brackets); });
+    const auto firstLineOfSecond = static_cast<std::uint32_t>(text.lineBytes_.size() - 1);
+    text.lineBytes_.insert(text.lineBytes_.end(), bytes.begin(), bytes.end());
+    for (const std::uint32_t c : characters)
+        text.lineChars_.push_back(firstCharacters + c);
+    for (const std::uint32_t line : brackets)
+        text.bracketLines_.push_back(firstLineOfSecond + line);
+    text.length_ = firstCharacters + secondCharacters;
     return text;
 }
 
@@ -326,11 +380,10 @@ int TLineText::FirstLineStartingWith(const QString& Text) const
     if (!firstLineOfTag_) {
         // A line begins with "[tag]" exactly when its text up to its first "]" is "[tag]".
         std::unordered_map<std::string_view, int> index;
-        for (int line = 0; line < LineCount(); ++line) {
-            const std::string_view key = LineUtf8(line).starts_with('[') ? TagKeyOf(LineUtf8(line)) : std::string_view();
-            if (!key.empty())
-                index.try_emplace(key, line);
-        }
+        index.reserve(bracketLines_.size());
+        for (const std::uint32_t line : bracketLines_)
+            if (const std::string_view key = TagKeyOf(LineUtf8(static_cast<int>(line))); !key.empty())
+                index.try_emplace(key, static_cast<int>(line));
         firstLineOfTag_ = std::move(index);
     }
     const auto found = firstLineOfTag_->find(wanted);

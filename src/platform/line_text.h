@@ -58,6 +58,10 @@ public:
     // The characters from Position on, no more than Count of them, clamped to the text.
     QString Mid(qsizetype Position, qsizetype Count) const;
 
+    // The lines that begin with "[", in order: the head lines of a topic text, which the
+    // reader goes through most.
+    const std::vector<std::uint32_t>& BracketLines() const { return bracketLines_; }
+
     // The 0-based index of the first line longer than Characters, or -1.
     int FirstLineLongerThan(qsizetype Characters) const;
     // The first line that begins with Text, or -1. A text of the form "[tag]" (one "]", at
@@ -74,6 +78,7 @@ private:
     QByteArray utf8_;
     std::vector<std::uint32_t> lineBytes_{0};  // where each line begins, in bytes
     std::vector<std::uint32_t> lineChars_{0};  // and in characters
+    std::vector<std::uint32_t> bracketLines_;
     qsizetype length_ = 0;
 
     // Kept for the next question; made again with the text.

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 
 #include <string>
+#include <vector>
 
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
@@ -57,6 +58,8 @@ std::string MemoLineUtf8(const TMemo& Memo, int Index);
 // Whether line Index begins with Character, without copying the line.
 bool MemoLineBeginsWith(const TMemo& Memo, int Index, QChar Character);
 bool MemoWraps(const TMemo& Memo);
+// The lines that begin with "[", in order.
+std::vector<int> MemoBracketLines(const TMemo& Memo);
 
 int MemoSelStart(const TMemo& Memo);
 int MemoSelLength(const TMemo& Memo);

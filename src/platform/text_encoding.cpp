@@ -1,5 +1,7 @@
 #include "platform/text_encoding.h"
 
+#include "platform/parallel.h"
+
 #include <QStringDecoder>
 
 #include <cstring>
@@ -61,10 +63,10 @@ std::string CodePageEncodingName(const std::string& CodePage)
     return CodePage == "windows-1250" ? std::string("cp1250") : CodePage;
 }
 
-bool IsWellFormedUtf8(QByteArrayView Bytes)
+namespace {
+
+bool WellFormed(const unsigned char* in, qsizetype size)
 {
-    const auto* in = reinterpret_cast<const unsigned char*>(Bytes.data());
-    const qsizetype size = Bytes.size();
     const auto continuation = [&](qsizetype at) { return at < size && (in[at] & 0xC0) == 0x80; };
     // One character from i on; false when it is malformed.
     const auto sequence = [&](qsizetype& i) {
@@ -133,6 +135,25 @@ bool IsWellFormedUtf8(QByteArrayView Bytes)
         if (!sequence(i))
             return false;
     return true;
+}
+
+} // namespace
+
+bool IsWellFormedUtf8(QByteArrayView Bytes)
+{
+    const auto* in = reinterpret_cast<const unsigned char*>(Bytes.data());
+    const qsizetype size = Bytes.size();
+    if (static_cast<std::size_t>(size) < ParallelFromBytes)
+        return WellFormed(in, size);
+    // Two halves at once, cut where a character begins. Should no character begin near the
+    // middle, the text is malformed, and the second half, opening with a continuation byte,
+    // says so.
+    qsizetype middle = size / 2;
+    for (int step = 0; step < 3 && (in[middle] & 0xC0) == 0x80; ++step)
+        ++middle;
+    bool first = false, second = false;
+    RunBoth([&] { first = WellFormed(in, middle); }, [&] { second = WellFormed(in + middle, size - middle); });
+    return first && second;
 }
 
 TDecodedText DecodeTopicText(QByteArray Bytes, const std::string& CodePage)

@@ -2,6 +2,7 @@
 
 #include "content/link.h"
 #include "content/text_utils.h"
+#include "platform/packed_list_model.h"
 
 
 TMemoEdit MainDocument;
@@ -80,6 +81,12 @@ void SetCaretLine(TMemo& Memo, int Column, int Line)
 void SelectInTopicList(QComboBox& TopicList, const std::string& Tag)
 {
     const QString tag = QString::fromStdString(Tag);
+    if (const auto* packed = dynamic_cast<const TPackedListModel*>(TopicList.model());
+        packed && TopicList.modelColumn() == 0 && !TopicList.rootModelIndex().isValid()) {
+        if (const int row = packed->FirstRowStartingWith(tag); row >= 0)
+            TopicList.setCurrentIndex(row);
+        return;
+    }
     for (int i = 0; i < TopicList.count(); ++i) {
         if (TopicList.itemText(i).startsWith(tag)) {
             TopicList.setCurrentIndex(i);

@@ -1,5 +1,7 @@
 #include "platform/text_encoding.h"
 
+#include <QStringDecoder>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +35,34 @@ TEST(DecodeTopicText, CodePageIsAParameter)
     const TDecodedText decoded = DecodeTopicText("\xE8", "windows-1252");
     EXPECT_EQ(QString::fromUtf8(decoded.Utf8), QStringLiteral("è"));
     EXPECT_EQ(decoded.Encoding, "windows-1252");
+}
+
+// Past a megabyte the bytes are checked in two halves at once, cut where a character begins.
+TEST(IsWellFormedUtf8, LargeTextJudgedWholeWhereverTheFaultLies)
+{
+    const QByteArray line = QStringLiteral("kremeň 😀 čšž – galenit\n").toUtf8();
+    QByteArray valid;
+    while (valid.size() < 3 * 1024 * 1024)
+        valid += line;
+    const qsizetype middle = valid.size() / 2;
+    struct Case { const char* name; qsizetype at; QByteArray bytes; bool wellFormed; };
+    const Case cases[] = {
+        {"valid", 0, {}, true},
+        {"stray continuation at the start", 0, "\x80", false},
+        {"stray continuation at the middle", middle, "\x80", false},
+        {"four continuations at the middle", middle, "\x80\x80\x80\x80", false},
+        {"four-byte character across the middle", middle - 2, "\xF0\x9F\x98\x80", true},
+        {"cut sequence at the end", valid.size(), "\xC4", false},
+        {"surrogate just after the middle", middle + 3, "\xED\xA0\x80", false},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes = valid;
+        bytes.replace(c.at, c.bytes.size(), c.bytes);
+        EXPECT_EQ(IsWellFormedUtf8(bytes), c.wellFormed) << c.name;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = decoder.decode(bytes);
+        EXPECT_EQ(!decoder.hasError(), c.wellFormed) << c.name << " (Qt's decoder)";
+    }
 }
 
 } // namespace

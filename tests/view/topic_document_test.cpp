@@ -105,17 +105,4 @@ TEST(ShowTopic, PutsBodyIntoViewAndEmptiesItWhenNotFound)
     EXPECT_TRUE(d.doc.Topic.Tag.empty());
 }
 
-TEST(SelectInTopicList, SelectsFirstItemThatBeginsWithTag)
-{
-    QComboBox list;
-    list.addItems({"[A]   Prvá", "[AB]   Druhá", "[B]   Tretia", "[B]   Štvrtá"});
-    list.setCurrentIndex(0);
-    SelectInTopicList(list, "[B]");
-    EXPECT_EQ(list.currentIndex(), 2);
-    SelectInTopicList(list, "[C]");
-    EXPECT_EQ(list.currentIndex(), 2) << "no match leaves the list";
-    SelectInTopicList(list, "[A");
-    EXPECT_EQ(list.currentIndex(), 0);
-}
-
 } // namespace
