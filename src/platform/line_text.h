@@ -4,6 +4,8 @@
 // a line, a position or a head line is then found at once. Positions and lengths count
 // UTF-16 characters, as the memo's do; lines are joined by a line feed.
 
+#include "platform/utf8_fold.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,15 +19,6 @@
 // Decodes well-formed UTF-8, every character kept: unlike QString::fromUtf8, a leading
 // U+FEFF stays part of the text.
 QString DecodeUtf8(std::string_view Utf8);
-
-// A one-to-one map of characters for searching: Map[c] for a character c below Map.size(),
-// c itself for the others.
-struct TCharMap {
-    std::vector<char16_t> Map;
-    char16_t operator()(char16_t c) const { return c < Map.size() ? Map[c] : c; }
-    QString Applied(QString Text) const;
-    bool operator==(const TCharMap&) const = default;
-};
 
 class TLineText {
 public:
