@@ -96,6 +96,30 @@ void BM_FindTopic_Large(benchmark::State& state)
 }
 BENCHMARK(BM_FindTopic_Large)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
+QByteArray LargeFileBytes()
+{
+    QFile file(QString::fromStdString(DataFile("big.txt")));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// The first lookup after a file is read also makes the index of its head lines.
+void BM_FindTopic_Large_FirstAfterRead(benchmark::State& state)
+{
+    if (!HaveData(state))
+        return;
+    const QByteArray bytes = LargeFileBytes();
+    TMemo memo;
+    memo.SetDetached(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        MemoSetText(memo, TLineText::FromUtf8(bytes));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(FindTopic("[T099999]", memo));
+    }
+}
+BENCHMARK(BM_FindTopic_Large_FirstAfterRead)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(6);
+
 // Phrases: one just after the caret, one found only by wrapping around, one absent.
 void FindInMemoIn(benchmark::State& state, Source& source, const std::vector<std::string>& phrases, int caretNear)
 {
@@ -127,9 +151,7 @@ void BM_FindInMemo_Large_FirstSearch(benchmark::State& state)
 {
     if (!HaveData(state))
         return;
-    QFile file(QString::fromStdString(DataFile("big.txt")));
-    file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = LargeFileBytes();
     TMemo memo;
     memo.SetDetached(true);
     for (auto _ : state) {
@@ -139,7 +161,7 @@ void BM_FindInMemo_Large_FirstSearch(benchmark::State& state)
         benchmark::DoNotOptimize(FindInMemo(memo, "neexistujúce slovo", 0));
     }
 }
-BENCHMARK(BM_FindInMemo_Large_FirstSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FindInMemo_Large_FirstSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(6);
 
 void BM_LoadTextFile_BuildTopicList(benchmark::State& state)
 {
@@ -155,7 +177,8 @@ void BM_LoadTextFile_BuildTopicList(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * QFile(QString::fromStdString(DataFile("big.txt"))).size());
 }
-BENCHMARK(BM_LoadTextFile_BuildTopicList)->Unit(benchmark::kMillisecond)->Iterations(3);
+// One read per repetition: the first in the process meets memory the system has not yet given it.
+BENCHMARK(BM_LoadTextFile_BuildTopicList)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(6);
 
 void BM_LoadTreeFile_Large(benchmark::State& state)
 {

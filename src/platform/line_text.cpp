@@ -160,6 +160,11 @@ std::size_t TLineText::ByteEnd(std::size_t line) const
     return line + 1 < lineBytes_.size() ? lineBytes_[line + 1] - 1 : static_cast<std::size_t>(utf8_.size());
 }
 
+std::string_view TLineText::TagKey(std::uint32_t line) const
+{
+    return TagKeyOf(LineUtf8(static_cast<int>(line)));
+}
+
 std::string_view TLineText::LineUtf8(int Index) const
 {
     if (Index < 0 || Index >= LineCount())
@@ -241,17 +246,32 @@ int TLineText::FirstLineStartingWith(const QString& Text) const
                 return line;
         return -1;
     }
-    if (!firstLineOfTag_) {
-        // A line begins with "[tag]" exactly when its text up to its first "]" is "[tag]".
-        std::unordered_map<std::string_view, int> index;
-        index.reserve(bracketLines_.size());
-        for (const std::uint32_t line : bracketLines_)
-            if (const std::string_view key = TagKeyOf(LineUtf8(static_cast<int>(line))); !key.empty())
-                index.try_emplace(key, static_cast<int>(line));
-        firstLineOfTag_ = std::move(index);
+    // A table of twice as many slots as head lines, made on first use. A slot holds the top
+    // half of its key's hash and the line number plus one (0: empty); the key itself is read
+    // from the line only when the halves agree.
+    const std::size_t mask = std::bit_ceil(2 * bracketLines_.size() + 2) - 1;
+    const auto slotOf = [&](std::string_view key) {
+        const std::uint64_t hash = std::hash<std::string_view>()(key), top = hash >> 32;
+        std::size_t slot = hash & mask;
+        for (; tagSlots_[slot] != 0; slot = (slot + 1) & mask) {
+            const std::uint64_t taken = tagSlots_[slot];
+            if (taken >> 32 == top && TagKey(static_cast<std::uint32_t>(taken) - 1) == key)
+                break;
+        }
+        return std::pair(slot, top << 32);
+    };
+    if (tagSlots_.empty()) {
+        tagSlots_.assign(mask + 1, 0);
+        for (const std::uint32_t line : bracketLines_) {
+            if (const std::string_view key = TagKey(line); !key.empty()) {
+                const auto [slot, top] = slotOf(key);
+                if (tagSlots_[slot] == 0)  // the first line with a key stays
+                    tagSlots_[slot] = top | (line + 1);
+            }
+        }
     }
-    const auto found = firstLineOfTag_->find(wanted);
-    return found == firstLineOfTag_->end() ? -1 : found->second;
+    const std::uint64_t found = tagSlots_[slotOf(wanted).first];
+    return found == 0 ? -1 : static_cast<int>(static_cast<std::uint32_t>(found) - 1);
 }
 
 qsizetype TLineText::FindFolded(const QString& Needle, qsizetype From, const TCharMap& Fold) const

@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // Decodes well-formed UTF-8, every character kept: unlike QString::fromUtf8, a leading
@@ -66,6 +65,7 @@ public:
 
 private:
     std::size_t ByteEnd(std::size_t line) const;
+    std::string_view TagKey(std::uint32_t line) const;
     qsizetype LineOfByte(std::size_t byte) const;
 
     QByteArray utf8_;
@@ -75,6 +75,7 @@ private:
     qsizetype length_ = 0;
 
     // Kept for the next question; made again with the text.
-    mutable std::optional<std::unordered_map<std::string_view, int>> firstLineOfTag_;
+    // Open addressing over the head lines' tags (FirstLineStartingWith).
+    mutable std::vector<std::uint64_t> tagSlots_;
     mutable std::optional<std::pair<TCharMap, QByteArray>> folded_;
 };

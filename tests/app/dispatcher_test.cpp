@@ -43,6 +43,7 @@ TEST_F(DispatchNodeTest, ShellTargetsGoToTheDesktopAndNothingElse)
 {
     const QString before = TopicText();
     DispatchNode("[Cena] Kalkulačka|iCalc|tFile:Calc.exe#:>");
+    ASSERT_EQ(opener.Calls().size(), 1u);  // the programs start on their own; one at a time keeps their order
     DispatchNode("[Cena] Web|iShow|tTopic:https://example.org/a#[Kvalita]");
     const auto calls = opener.Calls(2);
     ASSERT_EQ(calls.size(), 2u);

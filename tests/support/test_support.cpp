@@ -10,7 +10,8 @@ namespace {
 const char RecorderScript[] =
     "#!/bin/sh\n"
     "log=\"$(dirname \"$0\")/calls.log\"\n"
-    "{ printf 'CALL\\0%s\\0' \"$0\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; printf 'END\\0'; } >> \"$log\"\n";
+    // One printf, so one write: records of programs started at the same time do not mix.
+    "printf '%s\\0' CALL \"$0\" \"$@\" END >> \"$log\"\n";
 
 void WriteScript(const QString& path)
 {
