@@ -9,8 +9,6 @@
 #include "platform/progress.h"
 #include "platform/text_encoding.h"
 
-
-
 void OpenDocument(TMemoEdit& Doc, const std::string& Path)
 {
     if (Path == Doc.FileName || !FileExists(Path))
