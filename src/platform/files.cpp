@@ -3,11 +3,19 @@
 #include "content/errors.h"
 #include "platform/large_buffers.h"
 #include "platform/line_text.h"
+#include "platform/parallel.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 std::string ProgramFolderOfThisProcess()
 {
@@ -55,6 +63,33 @@ QByteArray ReadWholeFile(const std::string& Name, const TProgressFn& Progress)
     QByteArray bytes(size > 0 ? size : Piece, Qt::Uninitialized);
     PreferHugePages(bytes.data(), static_cast<size_t>(bytes.size()));
     qint64 filled = 0;
+#ifdef Q_OS_UNIX
+    if (size >= static_cast<qint64>(ParallelFromBytes) && file.handle() >= 0) {
+        // Two halves at once: the copy out of the system's file cache is most of the time a
+        // read takes, and each core copies its half.
+        const qint64 middle = size / 2;
+        qint64 firstRead = 0, secondRead = 0;
+        const auto readRange = [&](qint64 from, qint64 to, qint64& done, const TProgressFn& progress) {
+            while (from + done < to) {
+                const ssize_t read = ::pread(file.handle(), bytes.data() + from + done, static_cast<size_t>(std::min(Piece, to - from - done)), from + done);
+                if (read < 0 && errno == EINTR)
+                    continue;
+                if (read < 0)
+                    throw TUserError("Súbor „" + Name + "“ sa nedá prečítať (systém hlási: " + std::system_category().message(errno) + ").");
+                if (read == 0)
+                    break;
+                done += read;
+                if (progress)
+                    progress(static_cast<double>(2 * done) / static_cast<double>(size));
+            }
+        };
+        RunBoth([&] { readRange(0, middle, firstRead, Progress); }, [&] { readRange(middle, size, secondRead, {}); });
+        // A file that shrank meanwhile ends where its first gap begins.
+        filled = firstRead < middle ? firstRead : middle + secondRead;
+        if (!file.seek(filled))
+            throw TUserError("Súbor „" + Name + "“ sa nedá prečítať (systém hlási: " + file.errorString().toStdString() + ").");
+    }
+#endif
     const auto readInto = [&](char* data, qint64 count) {
         const qint64 read = file.read(data, count);
         if (read < 0)
