@@ -3,6 +3,7 @@
 #include "content/errors.h"
 #include "content/topic_text.h"
 #include "platform/files.h"
+#include "platform/large_buffers.h"
 #include "platform/messages.h"
 #include "platform/packed_list_model.h"
 #include "platform/parallel.h"
@@ -60,8 +61,14 @@ void BuildTopicList(const TMemo& SourceMemo, QComboBox& TopicList, const TProgre
         QString Text;
         std::vector<qsizetype> Starts;
     };
+    // Room for items of 48 characters, in one block: growing a block of megabytes would meet
+    // fresh memory at every step. The first list makes room for the second, which joins it.
+    const auto makeRoom = [](Items& items, size_t count) {
+        items.Starts.reserve(count);
+        items.Text.reserve(static_cast<qsizetype>(48 * count));
+        PreferHugePages(items.Text.data(), static_cast<size_t>(items.Text.capacity()) * sizeof(QChar));
+    };
     const auto itemsOf = [&](size_t begin, size_t end, Items& items, const TProgressFn& progress) {
-        items.Starts.reserve(end - begin);
         for (size_t i = begin; i < end; ++i) {
             if (progress && (i - begin) % 16384 == 0)
                 progress(static_cast<double>(i - begin) / static_cast<double>(end - begin));
@@ -72,13 +79,18 @@ void BuildTopicList(const TMemo& SourceMemo, QComboBox& TopicList, const TProgre
         }
     };
     Items items;
+    makeRoom(items, heads.size());
     // Many head lines of a detached memo (plain data, unlike a view) are read in two halves
     // at once; only this thread may show progress.
     if (heads.size() < 4096 || !SourceMemo.IsDetached()) {
         itemsOf(0, heads.size(), items, Progress);
     } else {
         Items second;
-        RunBoth([&] { itemsOf(0, heads.size() / 2, items, Progress); }, [&] { itemsOf(heads.size() / 2, heads.size(), second, {}); });
+        RunBoth([&] { itemsOf(0, heads.size() / 2, items, Progress); },
+                [&] {
+                    makeRoom(second, heads.size() - heads.size() / 2);
+                    itemsOf(heads.size() / 2, heads.size(), second, {});
+                });
         for (const qsizetype start : second.Starts)
             items.Starts.push_back(items.Text.size() + start);
         items.Text += second.Text;

@@ -41,8 +41,10 @@ unsigned BitCount(std::uint32_t v)
 // start of the next line in bytes (counted from the text's start) and in characters (from
 // begin); the lines that begin with "[", numbered from the range's first line as 0. Returns
 // the characters of the range.
-std::uint32_t IndexLines(const Byte* data, std::size_t size, std::size_t begin, std::size_t end, std::vector<std::uint32_t>& lineBytes,
-                         std::vector<std::uint32_t>& lineChars, std::vector<std::uint32_t>& bracketLines)
+template <typename CountBits>
+[[gnu::always_inline]] inline std::uint32_t IndexLinesCounting(const Byte* data, std::size_t size, std::size_t begin, std::size_t end,
+                                                               std::vector<std::uint32_t>& lineBytes, std::vector<std::uint32_t>& lineChars,
+                                                               std::vector<std::uint32_t>& bracketLines, CountBits countBits)
 {
     const std::size_t lineBase = lineBytes.size();  // tables that already hold lines go on after them
     const auto lineEnds = [&](std::size_t feed, std::uint32_t charactersBefore) {
@@ -68,9 +70,9 @@ std::uint32_t IndexLines(const Byte* data, std::size_t size, std::size_t begin, 
                                             _mm_and_si128(_mm_cmpgt_epi8(block, beforeFour), _mm_cmplt_epi8(block, zero)))) << 16;
         for (auto feeds = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, feed))); feeds; feeds &= feeds - 1) {
             const std::uint32_t before = (feeds & -feeds) - 1;  // the bytes before this line feed
-            lineEnds(i + static_cast<std::size_t>(std::countr_zero(feeds)), characters + BitCount(counted & (before | before << 16)));
+            lineEnds(i + static_cast<std::size_t>(std::countr_zero(feeds)), characters + countBits(counted & (before | before << 16)));
         }
-        characters += BitCount(counted);
+        characters += countBits(counted);
     }
 #endif
     for (; i < end; ++i) {
@@ -79,6 +81,36 @@ std::uint32_t IndexLines(const Byte* data, std::size_t size, std::size_t begin, 
         characters += CharactersIn(data + i, 1);
     }
     return characters;
+}
+
+std::uint32_t IndexLines(const Byte* data, std::size_t size, std::size_t begin, std::size_t end, std::vector<std::uint32_t>& lineBytes,
+                         std::vector<std::uint32_t>& lineChars, std::vector<std::uint32_t>& bracketLines)
+{
+    return IndexLinesCounting(data, size, begin, end, lineBytes, lineChars, bracketLines, BitCount);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same with the processor's own bit count, which nearly every x86-64 processor has
+// though the baseline the program is built for does not.
+[[gnu::target("popcnt")]] std::uint32_t IndexLinesPopcnt(const Byte* data, std::size_t size, std::size_t begin, std::size_t end,
+                                                          std::vector<std::uint32_t>& lineBytes, std::vector<std::uint32_t>& lineChars,
+                                                          std::vector<std::uint32_t>& bracketLines)
+{
+    return IndexLinesCounting(data, size, begin, end, lineBytes, lineChars, bracketLines,
+                              [](std::uint32_t bits) { return static_cast<unsigned>(__builtin_popcount(bits)); });
+}
+#endif
+
+// Indexes with the fastest bit count the processor has.
+std::uint32_t IndexLinesHere(const Byte* data, std::size_t size, std::size_t begin, std::size_t end, std::vector<std::uint32_t>& lineBytes,
+                             std::vector<std::uint32_t>& lineChars, std::vector<std::uint32_t>& bracketLines)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool popcnt = __builtin_cpu_supports("popcnt");
+    if (popcnt)
+        return IndexLinesPopcnt(data, size, begin, end, lineBytes, lineChars, bracketLines);
+#endif
+    return IndexLines(data, size, begin, end, lineBytes, lineChars, bracketLines);
 }
 
 // The line up to and including its first "]": the key a head line is indexed under.
@@ -132,14 +164,14 @@ TLineText TLineText::FromUtf8(QByteArray Utf8)
     // nearest after its middle; its tables are then appended to the first's.
     const Byte* middleFeed = size >= ParallelFromBytes ? static_cast<const Byte*>(std::memchr(data + size / 2, '\n', size - size / 2)) : nullptr;
     if (!middleFeed) {
-        text.length_ = IndexLines(data, size, 0, size, text.lineBytes_, text.lineChars_, text.bracketLines_);
+        text.length_ = IndexLinesHere(data, size, 0, size, text.lineBytes_, text.lineChars_, text.bracketLines_);
         return text;
     }
     const auto middle = static_cast<std::size_t>(middleFeed - data) + 1;
     std::uint32_t firstCharacters = 0, secondCharacters = 0;
     std::vector<std::uint32_t> bytes, characters, brackets;
-    RunBoth([&] { firstCharacters = IndexLines(data, size, 0, middle, text.lineBytes_, text.lineChars_, text.bracketLines_); },
-            [&] { secondCharacters = IndexLines(data, size, middle, size, bytes, characters, brackets); });
+    RunBoth([&] { firstCharacters = IndexLinesHere(data, size, 0, middle, text.lineBytes_, text.lineChars_, text.bracketLines_); },
+            [&] { secondCharacters = IndexLinesHere(data, size, middle, size, bytes, characters, brackets); });
     const auto firstLineOfSecond = static_cast<std::uint32_t>(text.lineBytes_.size() - 1);
     text.lineBytes_.insert(text.lineBytes_.end(), bytes.begin(), bytes.end());
     for (const std::uint32_t c : characters)
