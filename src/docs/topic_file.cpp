@@ -2,11 +2,10 @@
 
 #include "content/errors.h"
 #include "content/topic_text.h"
+#include "docs/topic_list_model.h"
 #include "platform/files.h"
-#include "platform/large_buffers.h"
 #include "platform/messages.h"
 #include "platform/packed_list_model.h"
-#include "platform/parallel.h"
 #include "platform/progress.h"
 #include "platform/text_encoding.h"
 
@@ -56,47 +55,24 @@ void BuildTopicList(const TMemo& SourceMemo, QComboBox& TopicList, const TProgre
 {
     TopicList.clear();
     TopicList.setEditText({});
-    const std::vector<int> heads = MemoBracketLines(SourceMemo);
-    struct Items {
-        QString Text;
-        std::vector<qsizetype> Starts;
-    };
-    // Room for items of 48 characters, in one block: growing a block of megabytes would meet
-    // fresh memory at every step. The first list makes room for the second, which joins it.
-    const auto makeRoom = [](Items& items, size_t count) {
-        items.Starts.reserve(count);
-        items.Text.reserve(static_cast<qsizetype>(48 * count));
-        PreferHugePages(items.Text.data(), static_cast<size_t>(items.Text.capacity()) * sizeof(QChar));
-    };
-    const auto itemsOf = [&](size_t begin, size_t end, Items& items, const TProgressFn& progress) {
-        for (size_t i = begin; i < end; ++i) {
-            if (progress && (i - begin) % 16384 == 0)
-                progress(static_cast<double>(i - begin) / static_cast<double>(end - begin));
-            if (const auto item = TopicListItem(MemoLineUtf8(SourceMemo, heads[i]))) {
-                items.Starts.push_back(items.Text.size());
-                items.Text += QString::fromStdString(*item);
-            }
-        }
-    };
-    Items items;
-    makeRoom(items, heads.size());
-    // Many head lines of a detached memo (plain data, unlike a view) are read in two halves
-    // at once; only this thread may show progress.
-    if (heads.size() < 4096 || !SourceMemo.IsDetached()) {
-        itemsOf(0, heads.size(), items, Progress);
-    } else {
-        Items second;
-        RunBoth([&] { itemsOf(0, heads.size() / 2, items, Progress); },
-                [&] {
-                    makeRoom(second, heads.size() - heads.size() / 2);
-                    itemsOf(heads.size() / 2, heads.size(), second, {});
-                });
-        for (const qsizetype start : second.Starts)
-            items.Starts.push_back(items.Text.size() + start);
-        items.Text += second.Text;
-    }
     // The combo box deletes the model it owned before.
-    TopicList.setModel(new TPackedListModel(std::move(items.Text), std::move(items.Starts), &TopicList));
+    if (auto text = MemoSharedText(SourceMemo)) {
+        TopicList.setModel(new TTopicListModel(std::move(text), &TopicList));
+        return;
+    }
+    // A view's lines are its display lines; the items are made from them at once.
+    const std::vector<int> heads = MemoBracketLines(SourceMemo);
+    QString items;
+    std::vector<qsizetype> starts;
+    for (size_t i = 0; i < heads.size(); ++i) {
+        if (Progress && i % 16384 == 0)
+            Progress(static_cast<double>(i) / static_cast<double>(heads.size()));
+        if (const auto item = TopicListItem(MemoLineUtf8(SourceMemo, heads[i]))) {
+            starts.push_back(items.size());
+            items += QString::fromStdString(*item);
+        }
+    }
+    TopicList.setModel(new TPackedListModel(std::move(items), std::move(starts), &TopicList));
 }
 
 std::string FolderOf(const std::string& Path)

@@ -33,7 +33,7 @@ int LinesOf(const QTextBlock& block)
 
 int TextLength(const TMemo& Memo)
 {
-    return Memo.IsDetached() ? static_cast<int>(Memo.Store().Text.Length()) : Memo.document()->characterCount() - 1;
+    return Memo.IsDetached() ? static_cast<int>(Memo.Store().Text->Length()) : Memo.document()->characterCount() - 1;
 }
 
 } // namespace
@@ -60,7 +60,7 @@ void TMemo::SetDetached(bool Detached)
         const TStore store = std::move(store_);
         store_ = {};
         detached_ = false;
-        setPlainText(store.Text.Whole());
+        setPlainText(store.Text->Whole());
         MemoSetSelStart(*this, store.SelStart);
         MemoSetSelLength(*this, store.SelLength);
     }
@@ -82,7 +82,7 @@ void TMemo::showEvent(QShowEvent* event)
 QString MemoWholeText(const TMemo& Memo)
 {
     if (Memo.IsDetached())
-        return Memo.Store().Text.Whole();
+        return Memo.Store().Text->Whole();
     // toPlainText() would turn no-break spaces into spaces.
     QString text = Memo.document()->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
@@ -105,7 +105,7 @@ void MemoSetText(TMemo& Memo, TLineText Text)
         return;
     }
     Memo.Store() = {};
-    Memo.Store().Text = std::move(Text);
+    Memo.Store().Text = std::make_shared<const TLineText>(std::move(Text));
 }
 
 void MemoSetText(TMemo& Memo, std::string_view Utf8)
@@ -129,7 +129,7 @@ bool MemoWraps(const TMemo& Memo)
 int MemoLineCount(const TMemo& Memo)
 {
     if (Memo.IsDetached())
-        return Memo.Store().Text.LineCount();
+        return Memo.Store().Text->LineCount();
     const QTextDocument* document = Memo.document();
     if (!Wraps(Memo))
         return document->blockCount();
@@ -144,7 +144,7 @@ QString MemoLine(const TMemo& Memo, int Index)
     if (Index < 0)
         return {};
     if (Memo.IsDetached())
-        return Memo.Store().Text.Line(Index);
+        return Memo.Store().Text->Line(Index);
     const QTextDocument* document = Memo.document();
     if (!Wraps(Memo))
         return document->findBlockByNumber(Index).text();
@@ -162,17 +162,22 @@ QString MemoLine(const TMemo& Memo, int Index)
     return {};
 }
 
+std::shared_ptr<const TLineText> MemoSharedText(const TMemo& Memo)
+{
+    return Memo.IsDetached() ? Memo.Store().Text : nullptr;
+}
+
 std::string MemoLineUtf8(const TMemo& Memo, int Index)
 {
     if (Memo.IsDetached())
-        return std::string(Memo.Store().Text.LineUtf8(Index));
+        return std::string(Memo.Store().Text->LineUtf8(Index));
     return MemoLine(Memo, Index).toStdString();
 }
 
 std::vector<int> MemoBracketLines(const TMemo& Memo)
 {
     if (Memo.IsDetached()) {
-        const auto& lines = Memo.Store().Text.BracketLines();
+        const auto& lines = Memo.Store().Text->BracketLines();
         return std::vector<int>(lines.begin(), lines.end());
     }
     std::vector<int> lines;
@@ -185,7 +190,7 @@ std::vector<int> MemoBracketLines(const TMemo& Memo)
 bool MemoLineBeginsWith(const TMemo& Memo, int Index, QChar Character)
 {
     if (Memo.IsDetached())
-        return Memo.Store().Text.LineBeginsWith(Index, Character);
+        return Memo.Store().Text->LineBeginsWith(Index, Character);
     return MemoLine(Memo, Index).startsWith(Character);
 }
 
@@ -234,7 +239,7 @@ void MemoSetSelLength(TMemo& Memo, int Length)
 QString MemoSelText(const TMemo& Memo)
 {
     if (Memo.IsDetached())
-        return Memo.Store().Text.Mid(Memo.Store().SelStart, Memo.Store().SelLength);
+        return Memo.Store().Text->Mid(Memo.Store().SelStart, Memo.Store().SelLength);
     QString text = Memo.textCursor().selectedText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     return text;
@@ -243,7 +248,7 @@ QString MemoSelText(const TMemo& Memo)
 int MemoCaretLine(const TMemo& Memo)
 {
     if (Memo.IsDetached())
-        return Memo.Store().Text.LineOf(Memo.Store().SelStart + Memo.Store().SelLength);
+        return Memo.Store().Text->LineOf(Memo.Store().SelStart + Memo.Store().SelLength);
     const QTextCursor cursor = Memo.textCursor();
     const QTextBlock caretBlock = cursor.block();
     if (!Wraps(Memo))
@@ -263,7 +268,7 @@ int MemoCaretColumn(const TMemo& Memo)
     if (Memo.IsDetached()) {
         const TMemo::TStore& store = Memo.Store();
         const qsizetype caret = store.SelStart + store.SelLength;
-        return static_cast<int>(caret - store.Text.LineStart(store.Text.LineOf(caret)));
+        return static_cast<int>(caret - store.Text->LineStart(store.Text->LineOf(caret)));
     }
     const QTextCursor cursor = Memo.textCursor();
     const int inBlock = cursor.positionInBlock();
@@ -279,7 +284,7 @@ int MemoCaretColumn(const TMemo& Memo)
 void MemoSetCaret(TMemo& Memo, int Line, int Column)
 {
     if (Memo.IsDetached()) {
-        const TLineText& text = Memo.Store().Text;
+        const TLineText& text = *Memo.Store().Text;
         if (Line < 0 || Line >= text.LineCount())
             return;
         const int length = static_cast<int>(text.LineLength(Line));
@@ -297,7 +302,7 @@ void MemoSetCaret(TMemo& Memo, int Line, int Column)
 void MemoScrollCaretToTop(TMemo& Memo)
 {
     if (Memo.IsDetached()) {
-        Memo.Store().TopLine = Memo.Store().Text.LineOf(Memo.Store().SelStart);
+        Memo.Store().TopLine = Memo.Store().Text->LineOf(Memo.Store().SelStart);
         return;
     }
     // A plain text edit scrolls by whole lines: the scroll value is the first visible line.
@@ -314,7 +319,7 @@ int MemoTopLine(const TMemo& Memo)
 int MemoFindLineStartingWith(const TMemo& Memo, const QString& Text)
 {
     if (Memo.IsDetached())
-        return Memo.Store().Text.FirstLineStartingWith(Text);
+        return Memo.Store().Text->FirstLineStartingWith(Text);
     const int lines = MemoLineCount(Memo);
     for (int i = 0; i < lines; ++i)
         if (MemoLine(Memo, i).startsWith(Text))
@@ -325,6 +330,6 @@ int MemoFindLineStartingWith(const TMemo& Memo, const QString& Text)
 qsizetype MemoFindFolded(const TMemo& Memo, const QString& Needle, qsizetype From, const TCharMap& Fold)
 {
     if (Memo.IsDetached())
-        return Memo.Store().Text.FindFolded(Needle, From, Fold);
+        return Memo.Store().Text->FindFolded(Needle, From, Fold);
     return Fold.Applied(MemoWholeText(Memo)).indexOf(Needle, std::max<qsizetype>(From, 0));
 }

@@ -11,6 +11,7 @@
 
 #include <QPlainTextEdit>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ public:
 
     // The detached text and caret; read through the Memo* functions.
     struct TStore {
-        TLineText Text;
+        std::shared_ptr<const TLineText> Text = std::make_shared<const TLineText>();
         int SelStart = 0;
         int SelLength = 0;
         int TopLine = 0;
@@ -55,6 +56,9 @@ void MemoClear(TMemo& Memo);
 int MemoLineCount(const TMemo& Memo);
 QString MemoLine(const TMemo& Memo, int Index);  // empty for an index outside the text
 std::string MemoLineUtf8(const TMemo& Memo, int Index);
+// A detached memo's text, shared with whoever keeps it (a list of its topics, say); nothing
+// for a memo that is a view.
+std::shared_ptr<const TLineText> MemoSharedText(const TMemo& Memo);
 // Whether line Index begins with Character, without copying the line.
 bool MemoLineBeginsWith(const TMemo& Memo, int Index, QChar Character);
 bool MemoWraps(const TMemo& Memo);

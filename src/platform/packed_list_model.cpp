@@ -1,7 +1,7 @@
 #include "platform/packed_list_model.h"
 
 TPackedListModel::TPackedListModel(QString Text, std::vector<qsizetype> Starts, QObject* Parent)
-    : QAbstractListModel(Parent)
+    : TFindableListModel(Parent)
     , text_(std::move(Text))
     , starts_(std::move(Starts))
 {

@@ -8,7 +8,15 @@
 
 #include <vector>
 
-class TPackedListModel : public QAbstractListModel {
+// A list model that finds the first item beginning with a text without copying items.
+class TFindableListModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    // The first row whose item begins with Text, or -1.
+    virtual int FirstRowStartingWith(QStringView Text) const = 0;
+};
+
+class TPackedListModel : public TFindableListModel {
 public:
     // Items are laid end to end in Text; item i runs from Starts[i] to Starts[i + 1] (or to
     // the end of Text).
@@ -18,8 +26,7 @@ public:
     QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
 
     QStringView Item(int Row) const;
-    // The first row whose item begins with Text, or -1; no item is copied on the way.
-    int FirstRowStartingWith(QStringView Text) const;
+    int FirstRowStartingWith(QStringView Text) const override;
 
 private:
     QString text_;

@@ -81,9 +81,9 @@ void SetCaretLine(TMemo& Memo, int Column, int Line)
 void SelectInTopicList(QComboBox& TopicList, const std::string& Tag)
 {
     const QString tag = QString::fromStdString(Tag);
-    if (const auto* packed = dynamic_cast<const TPackedListModel*>(TopicList.model());
-        packed && TopicList.modelColumn() == 0 && !TopicList.rootModelIndex().isValid()) {
-        if (const int row = packed->FirstRowStartingWith(tag); row >= 0)
+    if (const auto* findable = dynamic_cast<const TFindableListModel*>(TopicList.model());
+        findable && TopicList.modelColumn() == 0 && !TopicList.rootModelIndex().isValid()) {
+        if (const int row = findable->FirstRowStartingWith(tag); row >= 0)
             TopicList.setCurrentIndex(row);
         return;
     }

@@ -1,6 +1,7 @@
 #include "docs/topic_file.h"
 #include "platform/memo.h"
 #include "platform/packed_list_model.h"
+#include "view/topic_document.h"
 
 #include <QComboBox>
 #include <QStringList>
@@ -56,6 +57,33 @@ TEST(SelectInTopicList, SelectsFirstItemThatBeginsWithTag)
         EXPECT_EQ(list->currentIndex(), 2) << "no match leaves the list";
         SelectInTopicList(*list, "[A");
         EXPECT_EQ(list->currentIndex(), 0);
+    }
+}
+
+// The topic list of a detached memo finds a whole tag through the index of head lines; it
+// must choose the row that going through the items one by one chooses.
+TEST(SelectInTopicList, FindsInTheTopicListAsInItsItems)
+{
+    const QString text = QStringLiteral(
+        "úvod\n[A]\tPrvá:1\n[AB]\tDruhá\n[A]\tZnova A\n[B:x]\tDvojbodka v tagu\n[-x]\tOddeľovač\n"
+        "[C]]\tDve zátvorky\n[D] text:[E]\n[ ]\tPrázdny\n[Návod]\tZ knihy\n[bez zátvorky\n[-x]\n[E]\tE:2\n[Z]");
+    TMemo memo;
+    memo.setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo.SetDetached(true);
+    MemoSetText(memo, text);
+    QComboBox fromIndex, plain;
+    BuildTopicList(memo, fromIndex);
+    for (int i = 0; i < fromIndex.count(); ++i)
+        plain.addItem(fromIndex.itemText(i));
+    ASSERT_EQ(plain.count(), 10);  // no item for the separators and the line without "]"
+    const char* tags[] = {"[A]", "[AB]", "[B:x]", "[B", "[-x]", "[C]", "[C]]", "[D]", "[E]", "[ ]",
+                          "[Návod]", "[Náv", "[Z]", "[Y]", "   [B", "", "[", "]"};
+    for (const char* tag : tags) {
+        for (QComboBox* list : {&plain, &fromIndex}) {
+            list->setCurrentIndex(list->count() - 1);
+            SelectInTopicList(*list, tag);
+        }
+        EXPECT_EQ(fromIndex.currentIndex(), plain.currentIndex()) << tag;
     }
 }
 
