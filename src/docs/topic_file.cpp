@@ -1,13 +1,13 @@
 #include "docs/topic_file.h"
 
 #include "content/errors.h"
-#include "content/topic_text.h"
 #include "docs/topic_list_model.h"
 #include "platform/files.h"
 #include "platform/messages.h"
-#include "platform/packed_list_model.h"
 #include "platform/progress.h"
 #include "platform/text_encoding.h"
+
+#include <QStringList>
 
 void OpenDocument(TMemoEdit& Doc, const std::string& Path)
 {
@@ -55,24 +55,18 @@ void BuildTopicList(const TMemo& SourceMemo, QComboBox& TopicList, const TProgre
 {
     TopicList.clear();
     TopicList.setEditText({});
+    auto text = MemoSharedText(SourceMemo);
+    if (!text) {
+        // A view: its lines (display lines, where it wraps) as a text of their own.
+        QStringList lines;
+        for (int i = 0, count = MemoLineCount(SourceMemo); i < count; ++i)
+            lines << MemoLine(SourceMemo, i);
+        text = std::make_shared<const TLineText>(TLineText::FromText(lines.join(u'\n')));
+    }
+    if (Progress)
+        Progress(1);
     // The combo box deletes the model it owned before.
-    if (auto text = MemoSharedText(SourceMemo)) {
-        TopicList.setModel(new TTopicListModel(std::move(text), &TopicList));
-        return;
-    }
-    // A view's lines are its display lines; the items are made from them at once.
-    const std::vector<int> heads = MemoBracketLines(SourceMemo);
-    QString items;
-    std::vector<qsizetype> starts;
-    for (size_t i = 0; i < heads.size(); ++i) {
-        if (Progress && i % 16384 == 0)
-            Progress(static_cast<double>(i) / static_cast<double>(heads.size()));
-        if (const auto item = TopicListItem(MemoLineUtf8(SourceMemo, heads[i]))) {
-            starts.push_back(items.size());
-            items += QString::fromStdString(*item);
-        }
-    }
-    TopicList.setModel(new TPackedListModel(std::move(items), std::move(starts), &TopicList));
+    TopicList.setModel(new TTopicListModel(std::move(text), &TopicList));
 }
 
 std::string FolderOf(const std::string& Path)

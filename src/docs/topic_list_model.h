@@ -4,7 +4,7 @@
 // reading a file of a hundred thousand topics does not make a hundred thousand strings.
 
 #include "platform/line_text.h"
-#include "platform/packed_list_model.h"
+#include "platform/findable_list_model.h"
 
 #include <memory>
 #include <vector>

@@ -174,19 +174,6 @@ std::string MemoLineUtf8(const TMemo& Memo, int Index)
     return MemoLine(Memo, Index).toStdString();
 }
 
-std::vector<int> MemoBracketLines(const TMemo& Memo)
-{
-    if (Memo.IsDetached()) {
-        const auto& lines = Memo.Store().Text->BracketLines();
-        return std::vector<int>(lines.begin(), lines.end());
-    }
-    std::vector<int> lines;
-    for (int i = 0, count = MemoLineCount(Memo); i < count; ++i)
-        if (MemoLineBeginsWith(Memo, i, u'['))
-            lines.push_back(i);
-    return lines;
-}
-
 bool MemoLineBeginsWith(const TMemo& Memo, int Index, QChar Character)
 {
     if (Memo.IsDetached())

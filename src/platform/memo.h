@@ -13,7 +13,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
@@ -62,8 +61,6 @@ std::shared_ptr<const TLineText> MemoSharedText(const TMemo& Memo);
 // Whether line Index begins with Character, without copying the line.
 bool MemoLineBeginsWith(const TMemo& Memo, int Index, QChar Character);
 bool MemoWraps(const TMemo& Memo);
-// The lines that begin with "[", in order.
-std::vector<int> MemoBracketLines(const TMemo& Memo);
 
 int MemoSelStart(const TMemo& Memo);
 int MemoSelLength(const TMemo& Memo);

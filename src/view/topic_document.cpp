@@ -2,7 +2,7 @@
 
 #include "content/link.h"
 #include "content/text_utils.h"
-#include "platform/packed_list_model.h"
+#include "platform/findable_list_model.h"
 
 
 TMemoEdit MainDocument;

@@ -1,6 +1,5 @@
 #include "docs/topic_file.h"
 #include "platform/memo.h"
-#include "platform/packed_list_model.h"
 #include "view/topic_document.h"
 
 #include <QComboBox>
@@ -10,8 +9,8 @@
 
 namespace {
 
-// Enough head lines that a detached memo's are read in two halves at once; separators and
-// a head line without "]" give no item.
+// Separators and a head line without "]" give no item; a view and a detached memo (whose
+// items are made on demand) give the same items.
 TEST(BuildTopicList, OneItemPerHeadLineFromAViewOrADetachedMemo)
 {
     QString text = QStringLiteral("úvod bez hlavy\n");
@@ -37,27 +36,15 @@ TEST(BuildTopicList, OneItemPerHeadLineFromAViewOrADetachedMemo)
 
 TEST(SelectInTopicList, SelectsFirstItemThatBeginsWithTag)
 {
-    const QStringList items{"[A]   Prvá", "[AB]   Druhá", "[B]   Tretia", "[B]   Štvrtá"};
-    QComboBox plain, packed;
-    plain.addItems(items);
-    QString text;
-    std::vector<qsizetype> starts;
-    for (const QString& item : items) {
-        starts.push_back(text.size());
-        text += item;
-    }
-    packed.setModel(new TPackedListModel(text, starts, &packed));
-    for (QComboBox* list : {&plain, &packed}) {
-        ASSERT_EQ(list->count(), 4);
-        ASSERT_EQ(list->itemText(3), items[3]);
-        list->setCurrentIndex(0);
-        SelectInTopicList(*list, "[B]");
-        EXPECT_EQ(list->currentIndex(), 2);
-        SelectInTopicList(*list, "[C]");
-        EXPECT_EQ(list->currentIndex(), 2) << "no match leaves the list";
-        SelectInTopicList(*list, "[A");
-        EXPECT_EQ(list->currentIndex(), 0);
-    }
+    QComboBox list;
+    list.addItems({"[A]   Prvá", "[AB]   Druhá", "[B]   Tretia", "[B]   Štvrtá"});
+    list.setCurrentIndex(0);
+    SelectInTopicList(list, "[B]");
+    EXPECT_EQ(list.currentIndex(), 2);
+    SelectInTopicList(list, "[C]");
+    EXPECT_EQ(list.currentIndex(), 2) << "no match leaves the list";
+    SelectInTopicList(list, "[A");
+    EXPECT_EQ(list.currentIndex(), 0);
 }
 
 // The topic list of a detached memo finds a whole tag through the index of head lines; it
