@@ -28,6 +28,15 @@ TCharMap FoldMap(bool sameLengths)
     return map;
 }
 
+// Folds so many characters to X that the search makes a folded copy.
+TCharMap CrowdedMap()
+{
+    TCharMap map = FoldMap(true);
+    for (const char c : {'0', '1', '2', '3', '4'})
+        map.Map[static_cast<size_t>(c)] = 'X';
+    return map;
+}
+
 void CheckLineText(const QByteArray& utf8, const uint8_t* data, size_t size)
 {
     const QString text = DecodeUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
@@ -61,8 +70,7 @@ void CheckLineText(const QByteArray& utf8, const uint8_t* data, size_t size)
     const auto pick = [&](size_t k) { return size > k ? static_cast<qsizetype>(data[k]) * (text.size() + 1) / 256 : qsizetype(0); };
     const qsizetype from = pick(0), length = pick(1) % 8;
     FUZZ_CHECK(index.Mid(from, length) == text.mid(from, length));
-    for (const bool sameLengths : {true, false}) {
-        const TCharMap fold = FoldMap(sameLengths);
+    for (const TCharMap& fold : {FoldMap(true), FoldMap(false), CrowdedMap()}) {
         const QString needle = fold.Applied(text.mid(pick(2), 1 + pick(3) % 4));
         const qsizetype searchFrom = pick(4);
         FUZZ_CHECK(index.FindFolded(needle, searchFrom, fold) == fold.Applied(text).indexOf(needle, searchFrom));

@@ -306,6 +306,21 @@ int TLineText::FirstLineStartingWith(const QString& Text) const
     return found == 0 ? -1 : static_cast<int>(static_cast<std::uint32_t>(found) - 1);
 }
 
+std::size_t TLineText::ByteAtOrAfter(qsizetype Position) const
+{
+    // Well-formed UTF-8 cannot match a needle in the middle of a sequence, so a search that
+    // starts on the next boundary loses nothing.
+    const auto line = static_cast<std::size_t>(LineOf(Position));
+    const auto* data = reinterpret_cast<const Byte*>(utf8_.constData());
+    std::size_t byte = lineBytes_[line];
+    for (qsizetype characters = lineChars_[line]; characters < Position && byte < ByteEnd(line);) {
+        const std::size_t length = Utf8SequenceLength(data[byte]);
+        characters += length == 4 ? 2 : 1;
+        byte += length;
+    }
+    return byte;
+}
+
 qsizetype TLineText::FindFolded(const QString& Needle, qsizetype From, const TCharMap& Fold) const
 {
     const qsizetype from = std::max<qsizetype>(From, 0);
@@ -314,24 +329,13 @@ qsizetype TLineText::FindFolded(const QString& Needle, qsizetype From, const TCh
     if (Needle.isEmpty())
         return from;
     const QByteArray needle = Needle.toUtf8();
-    if (DecodeUtf8(std::string_view(needle.constData(), static_cast<std::size_t>(needle.size()))) != Needle || !FoldsByteForByte(Fold))
+    const bool bytewise = DecodeUtf8(std::string_view(needle.constData(), static_cast<std::size_t>(needle.size()))) == Needle && FoldsByteForByte(Fold);
+    const std::optional<qsizetype> found = bytewise ? FindFoldedUtf8(utf8_, needle, static_cast<qsizetype>(ByteAtOrAfter(from)), Fold) : std::nullopt;
+    if (!found)  // a needle or a map that the bytes cannot stand for: character by character
         return Fold.Applied(Whole()).indexOf(Needle, from);
-    if (!folded_ || folded_->first != Fold)
-        folded_.emplace(Fold, FoldUtf8(utf8_, Fold));
-
-    // The first character boundary at or after From. Well-formed UTF-8 cannot match a
-    // needle in the middle of a sequence, so starting on a boundary loses nothing.
-    const auto line = static_cast<std::size_t>(LineOf(from));
-    const auto* data = reinterpret_cast<const Byte*>(utf8_.constData());
-    std::size_t byte = lineBytes_[line];
-    for (qsizetype characters = lineChars_[line]; characters < from && byte < ByteEnd(line);) {
-        const std::size_t length = Utf8SequenceLength(data[byte]);
-        characters += length == 4 ? 2 : 1;
-        byte += length;
-    }
-    const qsizetype match = QByteArrayView(folded_->second).indexOf(needle, static_cast<qsizetype>(byte));
-    if (match < 0)
+    if (*found < 0)
         return -1;
-    const auto matchLine = static_cast<std::size_t>(LineOfByte(static_cast<std::size_t>(match)));
-    return lineChars_[matchLine] + CharactersIn(data + lineBytes_[matchLine], static_cast<std::size_t>(match) - lineBytes_[matchLine]);
+    const auto match = static_cast<std::size_t>(*found);
+    const auto line = static_cast<std::size_t>(LineOfByte(match));
+    return lineChars_[line] + CharactersIn(reinterpret_cast<const Byte*>(utf8_.constData()) + lineBytes_[line], match - lineBytes_[line]);
 }

@@ -60,13 +60,14 @@ public:
     // its end) is looked up in an index of the head lines, made on first use.
     int FirstLineStartingWith(const QString& Text) const;
     // The position of the first occurrence of Needle at or after From in the text with every
-    // character passed through Fold, or -1. The folded text is kept for the next search.
+    // character passed through Fold, or -1.
     qsizetype FindFolded(const QString& Needle, qsizetype From, const TCharMap& Fold) const;
 
 private:
     std::size_t ByteEnd(std::size_t line) const;
     std::string_view TagKey(std::uint32_t line) const;
     qsizetype LineOfByte(std::size_t byte) const;
+    std::size_t ByteAtOrAfter(qsizetype Position) const;  // the first character boundary
 
     QByteArray utf8_;
     std::vector<std::uint32_t> lineBytes_{0};  // where each line begins, in bytes
@@ -77,5 +78,4 @@ private:
     // Kept for the next question; made again with the text.
     // Open addressing over the head lines' tags (FirstLineStartingWith).
     mutable std::vector<std::uint64_t> tagSlots_;
-    mutable std::optional<std::pair<TCharMap, QByteArray>> folded_;
 };

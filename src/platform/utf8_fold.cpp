@@ -1,9 +1,8 @@
 #include "platform/utf8_fold.h"
 
-#include "platform/large_buffers.h"
-#include "platform/parallel.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -53,104 +52,115 @@ bool FoldsByteForByte(const TCharMap& Fold)
 
 namespace {
 
-// The fold as tables: one byte for each ASCII character, the folded character for each of
-// two bytes in UTF-8; three-byte characters ask the map. Only for maps that keep encoded
-// lengths (FoldsByteForByte).
-struct TByteFold {
-    explicit TByteFold(const TCharMap& fold)
-        : Fold(fold)
-    {
-        for (char16_t c = 0; c < 128; ++c) {
-            Ascii[c] = static_cast<Byte>(fold(c));
-            UpperCasesAscii = UpperCasesAscii && fold(c) == (c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c);
-        }
-        for (char16_t c = 0; c < 0x800; ++c)
-            TwoBytes[c] = fold(c);
-    }
-    const TCharMap& Fold;
-    Byte Ascii[128];
-    char16_t TwoBytes[0x800];
-    bool UpperCasesAscii = true;  // a to z become A to Z, the rest of ASCII stays
-};
-
-// Folds the one multi-byte sequence at in[i], length bytes long; four-byte characters stay.
-void FoldSequence(const Byte* in, Byte* out, std::size_t i, std::size_t length, const TByteFold& fold)
+Byte LeadByteOf(char16_t c)
 {
-    const Byte lead = in[i];
-    if (length == 2) {
-        const char16_t mapped = fold.TwoBytes[((lead & 0x1F) << 6) | (in[i + 1] & 0x3F)];
-        out[i] = static_cast<Byte>(0xC0 | (mapped >> 6));
-        out[i + 1] = static_cast<Byte>(0x80 | (mapped & 0x3F));
-    } else if (length == 3 && lead < 0xF0) {
-        const char16_t mapped = fold.Fold(static_cast<char16_t>(((lead & 0x0F) << 12) | ((in[i + 1] & 0x3F) << 6) | (in[i + 2] & 0x3F)));
-        out[i] = static_cast<Byte>(0xE0 | (mapped >> 12));
-        out[i + 1] = static_cast<Byte>(0x80 | ((mapped >> 6) & 0x3F));
-        out[i + 2] = static_cast<Byte>(0x80 | (mapped & 0x3F));
-    } else {
-        std::memcpy(out + i, in + i, length);
-    }
+    return static_cast<Byte>(c < 0x80 ? c : c < 0x800 ? 0xC0 | (c >> 6) : 0xE0 | (c >> 12));
 }
 
-// Folds in[begin, end), both ends where a character begins.
-void FoldRange(const Byte* in, Byte* out, std::size_t begin, std::size_t end, const TByteFold& fold)
+// Writes the fold of the character that begins at in (length bytes) to out, as many bytes;
+// four-byte characters stay as they are.
+void FoldCharacter(const Byte* in, std::size_t length, Byte* out, const TCharMap& fold)
 {
-    std::size_t i = begin;
-#ifdef __SSE2__
-    if (fold.UpperCasesAscii) {
-        // Sixteen bytes at a time: the ASCII letters all at once, then each multi-byte
-        // sequence that ends inside the block; one that runs over begins the next block.
-        const __m128i beforeA = _mm_set1_epi8('a' - 1), afterZ = _mm_set1_epi8('z' + 1), caseBit = _mm_set1_epi8(0x20);
-        const __m128i belowLead = _mm_set1_epi8(-64);
-        while (i + 16 <= end) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-            const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(block, beforeA), _mm_cmplt_epi8(block, afterZ));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_xor_si128(block, _mm_and_si128(lower, caseBit)));
-            const auto high = static_cast<std::uint32_t>(_mm_movemask_epi8(block));
-            auto leads = high & ~static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmplt_epi8(block, belowLead)));
-            std::size_t advance = 16;
-            for (; leads; leads &= leads - 1) {
-                const auto at = static_cast<std::size_t>(std::countr_zero(leads));
-                const std::size_t length = std::min(Utf8SequenceLength(in[i + at]), end - i - at);
-                if (at + length > 16) {
-                    advance = at;
-                    break;
-                }
-                FoldSequence(in, out, i + at, length, fold);
-            }
-            i += advance;
-        }
+    char16_t c = 0;
+    if (length == 1 && in[0] < 0x80)
+        c = in[0];
+    else if (length == 2)
+        c = static_cast<char16_t>(((in[0] & 0x1F) << 6) | (in[1] & 0x3F));
+    else if (length == 3 && in[0] < 0xF0)
+        c = static_cast<char16_t>(((in[0] & 0x0F) << 12) | ((in[1] & 0x3F) << 6) | (in[2] & 0x3F));
+    else {
+        std::memcpy(out, in, length);
+        return;
     }
-#endif
-    while (i < end) {
-        const Byte lead = in[i];
-        if (lead < 0x80) {
-            out[i++] = fold.Ascii[lead];
-            continue;
-        }
-        const std::size_t length = std::min(Utf8SequenceLength(lead), end - i);
-        FoldSequence(in, out, i, length, fold);
-        i += length;
+    const char16_t folded = fold(c);
+    if (length == 1) {
+        out[0] = static_cast<Byte>(folded);
+    } else if (length == 2) {
+        out[0] = static_cast<Byte>(0xC0 | (folded >> 6));
+        out[1] = static_cast<Byte>(0x80 | (folded & 0x3F));
+    } else {
+        out[0] = static_cast<Byte>(0xE0 | (folded >> 12));
+        out[1] = static_cast<Byte>(0x80 | ((folded >> 6) & 0x3F));
+        out[2] = static_cast<Byte>(0x80 | (folded & 0x3F));
     }
 }
 
 } // namespace
 
-QByteArray FoldUtf8(const QByteArray& Text, const TCharMap& Map)
+std::optional<qsizetype> FindFoldedUtf8(QByteArrayView Text, QByteArrayView Needle, qsizetype From, const TCharMap& Fold)
 {
-    const auto* in = reinterpret_cast<const Byte*>(Text.constData());
-    const std::size_t size = static_cast<std::size_t>(Text.size());
-    QByteArray folded(Text.size(), Qt::Uninitialized);
-    PreferHugePages(folded.data(), size);
-    auto* out = reinterpret_cast<Byte*>(folded.data());
-    const TByteFold fold(Map);
-    if (size < ParallelFromBytes) {
-        FoldRange(in, out, 0, size, fold);
-        return folded;
+    const auto* in = reinterpret_cast<const Byte*>(Text.data());
+    const auto* needle = reinterpret_cast<const Byte*>(Needle.data());
+    const auto size = static_cast<std::size_t>(Text.size()), length = static_cast<std::size_t>(Needle.size());
+    const auto from = static_cast<std::size_t>(std::max<qsizetype>(From, 0));
+    if (length == 0)
+        return From;
+    // The needle's character to look for first: the one whose candidate bytes (those that
+    // begin a character folding to one that begins as it does) are rarest in a sample of the
+    // text, so that few places need a closer look. A character that more than three bytes
+    // can begin is not taken.
+    std::array<std::uint32_t, 256> sample{};
+    for (std::size_t i = from; i < std::min(size, from + 8192); ++i)
+        ++sample[in[i]];
+    std::size_t anchor = length, best = SIZE_MAX;
+    std::array<Byte, 3> leads{};
+    std::size_t leadCount = 0;
+    for (std::size_t at = 0; at < length; at += Utf8SequenceLength(needle[at])) {
+        std::array<Byte, 4> bytes{needle[at]};
+        std::size_t count = 1;
+        for (std::size_t c = 0; c < Fold.Map.size() && count < bytes.size(); ++c) {
+            const Byte lead = LeadByteOf(static_cast<char16_t>(c));
+            if (Fold.Map[c] != c && LeadByteOf(Fold.Map[c]) == needle[at]
+                && std::find(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count), lead) == bytes.begin() + static_cast<std::ptrdiff_t>(count))
+                bytes[count++] = lead;
+        }
+        std::size_t seen = 0;
+        for (std::size_t k = 0; k < count; ++k)
+            seen += sample[bytes[k]];
+        if (count <= leads.size() && seen < best) {
+            best = seen;
+            anchor = at;
+            std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count), leads.begin());
+            leadCount = count;
+        }
     }
-    // Two halves at once, cut where a character begins.
-    std::size_t middle = size / 2;
-    while (middle < size && (in[middle] & 0xC0) == 0x80)
-        ++middle;
-    RunBoth([&] { FoldRange(in, out, 0, middle, fold); }, [&] { FoldRange(in, out, middle, size, fold); });
-    return folded;
+    if (anchor == length)
+        return std::nullopt;
+
+    // Folds the text from a start one character at a time while it agrees with the needle.
+    const auto matchesAt = [&](std::size_t at) {
+        for (std::size_t j = 0; j < length;) {
+            if (at + j >= size)
+                return false;
+            const std::size_t sequence = std::min(Utf8SequenceLength(in[at + j]), size - at - j);
+            if (j + sequence > length)
+                return false;
+            Byte folded[4];
+            FoldCharacter(in + at + j, sequence, folded, Fold);
+            if (std::memcmp(folded, needle + j, sequence) != 0)
+                return false;
+            j += sequence;
+        }
+        return true;
+    };
+    // A match begins as many bytes before its anchor character as the needle's does.
+    std::size_t i = from + anchor;
+#ifdef __SSE2__
+    const __m128i first = _mm_set1_epi8(static_cast<char>(leads[0]));
+    const __m128i second = _mm_set1_epi8(static_cast<char>(leadCount > 1 ? leads[1] : leads[0]));
+    const __m128i third = _mm_set1_epi8(static_cast<char>(leadCount > 2 ? leads[2] : leads[0]));
+    for (; i + 16 <= size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        auto hits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(block, first), _mm_cmpeq_epi8(block, second)), _mm_cmpeq_epi8(block, third))));
+        for (; hits; hits &= hits - 1)
+            if (const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(hits)) - anchor; matchesAt(at))
+                return static_cast<qsizetype>(at);
+    }
+#endif
+    for (; i < size; ++i)
+        if (std::find(leads.begin(), leads.begin() + static_cast<std::ptrdiff_t>(leadCount), in[i]) != leads.begin() + static_cast<std::ptrdiff_t>(leadCount)
+            && matchesAt(i - anchor))
+            return static_cast<qsizetype>(i - anchor);
+    return -1;
 }

@@ -1,11 +1,12 @@
 #pragma once
-// Folding a UTF-8 text for searching, byte for byte: the folded copy keeps every character
-// at the byte it had, so a match found in it is a match in the text.
+// Searching a UTF-8 text as if every character were folded (upper-cased, say), byte for byte
+// and without a folded copy.
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 // A one-to-one map of characters for searching: Map[c] for a character c below Map.size(),
@@ -21,8 +22,12 @@ struct TCharMap {
 std::size_t Utf8SequenceLength(unsigned char Lead);
 
 // Whether folding the bytes gives the same text as folding the characters: the map keeps
-// each character's encoded length, leaves line feeds alone and maps no surrogate half.
+// each character's encoded length, leaves line feeds alone and maps no surrogate half. Then
+// a match in the folded bytes begins where a character begins, at the same byte.
 bool FoldsByteForByte(const TCharMap& Fold);
 
-// Well-formed UTF-8 with every character passed through Fold, which must fold byte for byte.
-QByteArray FoldUtf8(const QByteArray& Text, const TCharMap& Fold);
+// The first byte at or after From (where a character begins) at which Text, folded, holds
+// Needle (folded already, well-formed UTF-8), or -1; Fold must fold byte for byte. No folded
+// copy is made: only bytes that can begin a character folding to the needle's first one are
+// looked at. Nothing when more than three bytes can begin each character of the needle.
+std::optional<qsizetype> FindFoldedUtf8(QByteArrayView Text, QByteArrayView Needle, qsizetype From, const TCharMap& Fold);

@@ -115,9 +115,13 @@ TEST(LineText, FoldedSearchFindsWhatTheFoldedTextHolds)
     const TCharMap upper = UpperMap();
     TCharMap lengthening = upper;  // x becomes a two-byte letter: searched the other way
     lengthening.Map['x'] = u'Ž';
+    TCharMap crowded = upper;  // so many letters become X that the search folds a copy
+    for (const char c : {'0', '1', '2', '3', '4', '5'})
+        crowded.Map[static_cast<size_t>(c)] = u'X';
     const QString needles[] = {QStringLiteral("Á"), QStringLiteral("ŽŽ"), QStringLiteral("😀"), QStringLiteral("\n"),
-                               QStringLiteral("BS 01]"), QStringLiteral("ŽXŽ"), QStringLiteral("nič")};
-    for (const TCharMap* fold : {&upper, static_cast<const TCharMap*>(&lengthening)}) {
+                               QStringLiteral("BS 01]"), QStringLiteral("ŽXŽ"), QStringLiteral("nič"), QStringLiteral("XX"),
+                               QStringLiteral("X")};
+    for (const TCharMap* fold : {&upper, static_cast<const TCharMap*>(&lengthening), static_cast<const TCharMap*>(&crowded)}) {
         for (const QString& text : Texts) {
             const TLineText index = TLineText::FromText(text);
             const QString folded = fold->Applied(text);
