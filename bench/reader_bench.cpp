@@ -124,7 +124,7 @@ BENCHMARK(BM_FindTopic_Large_FirstAfterRead)->Unit(benchmark::kMillisecond)->Ite
 void FindInMemoIn(benchmark::State& state, Source& source, const std::vector<std::string>& phrases, int caretNear)
 {
     const std::string& phrase = phrases[static_cast<size_t>(state.range(0))];
-    FindInMemo(source.memo, phrase, -1);  // the first search after a load folds the text once
+    FindInMemo(source.memo, phrase, -1);
     for (auto _ : state) {
         state.PauseTiming();
         MemoSetSelStart(source.memo, caretNear);
@@ -146,7 +146,7 @@ void BM_FindInMemo_Large(benchmark::State& state)
 }
 BENCHMARK(BM_FindInMemo_Large)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-// The first search after a file is read also makes the folded copy of its text.
+// The first search after a file is read: nothing made for an earlier search helps it.
 void BM_FindInMemo_Large_FirstSearch(benchmark::State& state)
 {
     if (!HaveData(state))

@@ -28,7 +28,7 @@ TCharMap FoldMap(bool sameLengths)
     return map;
 }
 
-// Folds so many characters to X that the search makes a folded copy.
+// Folds so many characters to X that the search goes character by character.
 TCharMap CrowdedMap()
 {
     TCharMap map = FoldMap(true);

@@ -83,6 +83,5 @@ int MemoTopLine(const TMemo& Memo);
 int MemoFindLineStartingWith(const TMemo& Memo, const QString& Text);
 
 // The position of the first occurrence of Needle at or after From in the text with every
-// character passed through Fold, or -1. A detached memo keeps the folded text until its
-// text changes.
+// character passed through Fold, or -1.
 qsizetype MemoFindFolded(const TMemo& Memo, const QString& Needle, qsizetype From, const TCharMap& Fold);

@@ -1,6 +1,5 @@
 #include "platform/utf8_fold.h"
 
-
 #include <algorithm>
 #include <array>
 #include <bit>

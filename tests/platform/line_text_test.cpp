@@ -115,7 +115,7 @@ TEST(LineText, FoldedSearchFindsWhatTheFoldedTextHolds)
     const TCharMap upper = UpperMap();
     TCharMap lengthening = upper;  // x becomes a two-byte letter: searched the other way
     lengthening.Map['x'] = u'Ž';
-    TCharMap crowded = upper;  // so many letters become X that the search folds a copy
+    TCharMap crowded = upper;  // so many characters become X that it is searched the other way
     for (const char c : {'0', '1', '2', '3', '4', '5'})
         crowded.Map[static_cast<size_t>(c)] = u'X';
     const QString needles[] = {QStringLiteral("Á"), QStringLiteral("ŽŽ"), QStringLiteral("😀"), QStringLiteral("\n"),
