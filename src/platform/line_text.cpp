@@ -37,19 +37,45 @@ unsigned BitCount(std::uint32_t v)
     return (((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24;
 }
 
+// The hash a head line's tag key is filed under; 0 stands for a line without a key.
+std::uint64_t KeyHash(std::string_view key)
+{
+    const std::uint64_t hash = std::hash<std::string_view>()(key);
+    return hash != 0 ? hash : 1;
+}
+
+// The hash of the key of the line that begins at start with "[", or 0 when the line holds no
+// "]". Taken while the line is being indexed, when its bytes are at hand.
+std::uint64_t KeyHashOfLineAt(const Byte* data, std::size_t size, std::size_t start)
+{
+    std::size_t close = start;
+    while (close < size && data[close] != ']' && data[close] != '\n')
+        ++close;
+    if (close == size || data[close] != ']')
+        return 0;
+    return KeyHash(std::string_view(reinterpret_cast<const char*>(data) + start, close + 1 - start));
+}
+
+struct TBracketTables {
+    std::vector<std::uint32_t>& Lines;
+    std::vector<std::uint64_t>& KeyHashes;
+};
+
 // Indexes the lines of data[begin, end), where begin starts a line: for every line feed, the
 // start of the next line in bytes (counted from the text's start) and in characters (from
-// begin); the lines that begin with "[", numbered from the range's first line as 0. Returns
-// the characters of the range.
+// begin); the lines that begin with "[", numbered from the range's first line as 0, with the
+// hashes of their keys. Returns the characters of the range.
 template <typename CountBits>
 [[gnu::always_inline]] inline std::uint32_t IndexLinesCounting(const Byte* data, std::size_t size, std::size_t begin, std::size_t end,
                                                                std::vector<std::uint32_t>& lineBytes, std::vector<std::uint32_t>& lineChars,
-                                                               std::vector<std::uint32_t>& bracketLines, CountBits countBits)
+                                                               TBracketTables brackets, CountBits countBits)
 {
     const std::size_t lineBase = lineBytes.size();  // tables that already hold lines go on after them
     const auto lineEnds = [&](std::size_t feed, std::uint32_t charactersBefore) {
-        if (feed + 1 < size && data[feed + 1] == '[')
-            bracketLines.push_back(static_cast<std::uint32_t>(lineBytes.size() - lineBase + 1));
+        if (feed + 1 < size && data[feed + 1] == '[') {
+            brackets.Lines.push_back(static_cast<std::uint32_t>(lineBytes.size() - lineBase + 1));
+            brackets.KeyHashes.push_back(KeyHashOfLineAt(data, size, feed + 1));
+        }
         lineBytes.push_back(static_cast<std::uint32_t>(feed + 1));
         lineChars.push_back(charactersBefore + 1);
     };
@@ -84,9 +110,9 @@ template <typename CountBits>
 }
 
 std::uint32_t IndexLines(const Byte* data, std::size_t size, std::size_t begin, std::size_t end, std::vector<std::uint32_t>& lineBytes,
-                         std::vector<std::uint32_t>& lineChars, std::vector<std::uint32_t>& bracketLines)
+                         std::vector<std::uint32_t>& lineChars, TBracketTables brackets)
 {
-    return IndexLinesCounting(data, size, begin, end, lineBytes, lineChars, bracketLines, BitCount);
+    return IndexLinesCounting(data, size, begin, end, lineBytes, lineChars, brackets, BitCount);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -94,23 +120,23 @@ std::uint32_t IndexLines(const Byte* data, std::size_t size, std::size_t begin, 
 // though the baseline the program is built for does not.
 [[gnu::target("popcnt")]] std::uint32_t IndexLinesPopcnt(const Byte* data, std::size_t size, std::size_t begin, std::size_t end,
                                                           std::vector<std::uint32_t>& lineBytes, std::vector<std::uint32_t>& lineChars,
-                                                          std::vector<std::uint32_t>& bracketLines)
+                                                          TBracketTables brackets)
 {
-    return IndexLinesCounting(data, size, begin, end, lineBytes, lineChars, bracketLines,
+    return IndexLinesCounting(data, size, begin, end, lineBytes, lineChars, brackets,
                               [](std::uint32_t bits) { return static_cast<unsigned>(__builtin_popcount(bits)); });
 }
 #endif
 
 // Indexes with the fastest bit count the processor has.
 std::uint32_t IndexLinesHere(const Byte* data, std::size_t size, std::size_t begin, std::size_t end, std::vector<std::uint32_t>& lineBytes,
-                             std::vector<std::uint32_t>& lineChars, std::vector<std::uint32_t>& bracketLines)
+                             std::vector<std::uint32_t>& lineChars, TBracketTables brackets)
 {
 #if defined(__x86_64__) && defined(__GNUC__)
     static const bool popcnt = __builtin_cpu_supports("popcnt");
     if (popcnt)
-        return IndexLinesPopcnt(data, size, begin, end, lineBytes, lineChars, bracketLines);
+        return IndexLinesPopcnt(data, size, begin, end, lineBytes, lineChars, brackets);
 #endif
-    return IndexLines(data, size, begin, end, lineBytes, lineChars, bracketLines);
+    return IndexLines(data, size, begin, end, lineBytes, lineChars, brackets);
 }
 
 // The line up to and including its first "]": the key a head line is indexed under.
@@ -157,27 +183,32 @@ TLineText TLineText::FromUtf8(QByteArray Utf8)
     ReserveLarge(text.lineChars_, size / 32 + 1);
     text.lineBytes_.push_back(0);
     text.lineChars_.push_back(0);
-    if (size > 0 && data[0] == '[')
+    if (size > 0 && data[0] == '[') {
         text.bracketLines_.push_back(0);
+        text.bracketKeyHashes_.push_back(KeyHashOfLineAt(data, size, 0));
+    }
+    const TBracketTables brackets{text.bracketLines_, text.bracketKeyHashes_};
 
     // A large text is indexed in two halves at once, the second from the line that begins
     // nearest after its middle; its tables are then appended to the first's.
     const Byte* middleFeed = size >= ParallelFromBytes ? static_cast<const Byte*>(std::memchr(data + size / 2, '\n', size - size / 2)) : nullptr;
     if (!middleFeed) {
-        text.length_ = IndexLinesHere(data, size, 0, size, text.lineBytes_, text.lineChars_, text.bracketLines_);
+        text.length_ = IndexLinesHere(data, size, 0, size, text.lineBytes_, text.lineChars_, brackets);
         return text;
     }
     const auto middle = static_cast<std::size_t>(middleFeed - data) + 1;
     std::uint32_t firstCharacters = 0, secondCharacters = 0;
-    std::vector<std::uint32_t> bytes, characters, brackets;
-    RunBoth([&] { firstCharacters = IndexLinesHere(data, size, 0, middle, text.lineBytes_, text.lineChars_, text.bracketLines_); },
-            [&] { secondCharacters = IndexLinesHere(data, size, middle, size, bytes, characters, brackets); });
+    std::vector<std::uint32_t> bytes, characters, secondBrackets;
+    std::vector<std::uint64_t> secondKeyHashes;
+    RunBoth([&] { firstCharacters = IndexLinesHere(data, size, 0, middle, text.lineBytes_, text.lineChars_, brackets); },
+            [&] { secondCharacters = IndexLinesHere(data, size, middle, size, bytes, characters, {secondBrackets, secondKeyHashes}); });
     const auto firstLineOfSecond = static_cast<std::uint32_t>(text.lineBytes_.size() - 1);
     text.lineBytes_.insert(text.lineBytes_.end(), bytes.begin(), bytes.end());
     for (const std::uint32_t c : characters)
         text.lineChars_.push_back(firstCharacters + c);
-    for (const std::uint32_t line : brackets)
+    for (const std::uint32_t line : secondBrackets)
         text.bracketLines_.push_back(firstLineOfSecond + line);
+    text.bracketKeyHashes_.insert(text.bracketKeyHashes_.end(), secondKeyHashes.begin(), secondKeyHashes.end());
     text.length_ = firstCharacters + secondCharacters;
     return text;
 }
@@ -278,32 +309,29 @@ int TLineText::FirstLineStartingWith(const QString& Text) const
                 return line;
         return -1;
     }
-    // A table of twice as many slots as head lines, made on first use. A slot holds the top
-    // half of its key's hash and the line number plus one (0: empty); the key itself is read
-    // from the line only when the halves agree.
+    // A table of twice as many slots as head lines, made on first use from the key hashes
+    // taken while indexing. A slot holds the number of a head line among them plus one (0:
+    // empty); a key is read from its line only when the whole hashes agree.
     const std::size_t mask = std::bit_ceil(2 * bracketLines_.size() + 2) - 1;
-    const auto slotOf = [&](std::string_view key) {
-        const std::uint64_t hash = std::hash<std::string_view>()(key), top = hash >> 32;
+    const auto slotOf = [&](std::uint64_t hash, const auto& sameKey) {
         std::size_t slot = hash & mask;
-        for (; tagSlots_[slot] != 0; slot = (slot + 1) & mask) {
-            const std::uint64_t taken = tagSlots_[slot];
-            if (taken >> 32 == top && TagKey(static_cast<std::uint32_t>(taken) - 1) == key)
-                break;
-        }
-        return std::pair(slot, top << 32);
+        while (tagSlots_[slot] != 0 && !(bracketKeyHashes_[tagSlots_[slot] - 1] == hash && sameKey(bracketLines_[tagSlots_[slot] - 1])))
+            slot = (slot + 1) & mask;
+        return slot;
     };
     if (tagSlots_.empty()) {
         tagSlots_.assign(mask + 1, 0);
-        for (const std::uint32_t line : bracketLines_) {
-            if (const std::string_view key = TagKey(line); !key.empty()) {
-                const auto [slot, top] = slotOf(key);
-                if (tagSlots_[slot] == 0)  // the first line with a key stays
-                    tagSlots_[slot] = top | (line + 1);
-            }
+        for (std::size_t k = 0; k < bracketLines_.size(); ++k) {
+            const std::uint32_t line = bracketLines_[k];
+            if (bracketKeyHashes_[k] == 0)
+                continue;
+            std::uint32_t& slot = tagSlots_[slotOf(bracketKeyHashes_[k], [&](std::uint32_t other) { return TagKey(other) == TagKey(line); })];
+            if (slot == 0)  // the first line with a key stays
+                slot = static_cast<std::uint32_t>(k + 1);
         }
     }
-    const std::uint64_t found = tagSlots_[slotOf(wanted).first];
-    return found == 0 ? -1 : static_cast<int>(static_cast<std::uint32_t>(found) - 1);
+    const std::uint32_t found = tagSlots_[slotOf(KeyHash(wanted), [&](std::uint32_t other) { return TagKey(other) == wanted; })];
+    return found == 0 ? -1 : static_cast<int>(bracketLines_[found - 1]);
 }
 
 std::size_t TLineText::ByteAtOrAfter(qsizetype Position) const

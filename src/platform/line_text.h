@@ -73,9 +73,11 @@ private:
     std::vector<std::uint32_t> lineBytes_{0};  // where each line begins, in bytes
     std::vector<std::uint32_t> lineChars_{0};  // and in characters
     std::vector<std::uint32_t> bracketLines_;
+    std::vector<std::uint64_t> bracketKeyHashes_;  // of each bracket line's tag key; 0: it has none
     qsizetype length_ = 0;
 
     // Kept for the next question; made again with the text.
-    // Open addressing over the head lines' tags (FirstLineStartingWith).
-    mutable std::vector<std::uint64_t> tagSlots_;
+    // Open addressing over the head lines' tag keys (FirstLineStartingWith): each slot holds
+    // a bracket line's place in bracketLines_ plus one, or 0.
+    mutable std::vector<std::uint32_t> tagSlots_;
 };
