@@ -103,8 +103,10 @@ QByteArray LargeFileBytes()
     return file.readAll();
 }
 
-// The first lookup after a file is read also makes the index of its head lines.
-void BM_FindTopic_Large_FirstAfterRead(benchmark::State& state)
+// Times Act alone, each time on the large file's text just read: what only the first
+// lookup or search after a read pays shows.
+template <typename Act>
+void FirstAfterRead(benchmark::State& state, const Act& act)
 {
     if (!HaveData(state))
         return;
@@ -115,8 +117,13 @@ void BM_FindTopic_Large_FirstAfterRead(benchmark::State& state)
         state.PauseTiming();
         MemoSetText(memo, TLineText::FromUtf8(bytes));
         state.ResumeTiming();
-        benchmark::DoNotOptimize(FindTopic("[T099999]", memo));
+        act(memo);
     }
+}
+
+void BM_FindTopic_Large_FirstAfterRead(benchmark::State& state)
+{
+    FirstAfterRead(state, [](TMemo& memo) { benchmark::DoNotOptimize(FindTopic("[T099999]", memo)); });
 }
 BENCHMARK(BM_FindTopic_Large_FirstAfterRead)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(6);
 
@@ -146,20 +153,9 @@ void BM_FindInMemo_Large(benchmark::State& state)
 }
 BENCHMARK(BM_FindInMemo_Large)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-// The first search after a file is read: nothing made for an earlier search helps it.
 void BM_FindInMemo_Large_FirstSearch(benchmark::State& state)
 {
-    if (!HaveData(state))
-        return;
-    const QByteArray bytes = LargeFileBytes();
-    TMemo memo;
-    memo.SetDetached(true);
-    for (auto _ : state) {
-        state.PauseTiming();
-        MemoSetText(memo, TLineText::FromUtf8(bytes));
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(FindInMemo(memo, "neexistujúce slovo", 0));
-    }
+    FirstAfterRead(state, [](TMemo& memo) { benchmark::DoNotOptimize(FindInMemo(memo, "neexistujúce slovo", 0)); });
 }
 BENCHMARK(BM_FindInMemo_Large_FirstSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(6);
 

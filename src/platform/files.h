@@ -18,7 +18,7 @@ std::string FileSystemName(const std::string& Name);
 bool FileExists(const std::string& Name);
 
 // The largest topic or tree file the reader opens, and the longest line it takes from one:
-// they keep memory bounded (about four times the file) and layout quick.
+// they keep memory bounded (under three times the file) and layout quick.
 constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
 constexpr qsizetype MaxLineCharacters = 65536;
 

@@ -109,7 +109,7 @@ template <typename CountBits>
     return characters;
 }
 
-std::uint32_t IndexLines(const Byte* data, std::size_t size, std::size_t begin, std::size_t end, std::vector<std::uint32_t>& lineBytes,
+std::uint32_t IndexLinesPortable(const Byte* data, std::size_t size, std::size_t begin, std::size_t end, std::vector<std::uint32_t>& lineBytes,
                          std::vector<std::uint32_t>& lineChars, TBracketTables brackets)
 {
     return IndexLinesCounting(data, size, begin, end, lineBytes, lineChars, brackets, BitCount);
@@ -136,7 +136,7 @@ std::uint32_t IndexLinesHere(const Byte* data, std::size_t size, std::size_t beg
     if (popcnt)
         return IndexLinesPopcnt(data, size, begin, end, lineBytes, lineChars, brackets);
 #endif
-    return IndexLines(data, size, begin, end, lineBytes, lineChars, brackets);
+    return IndexLinesPortable(data, size, begin, end, lineBytes, lineChars, brackets);
 }
 
 // The line up to and including its first "]": the key a head line is indexed under.

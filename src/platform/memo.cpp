@@ -104,8 +104,7 @@ void MemoSetText(TMemo& Memo, TLineText Text)
         Memo.setPlainText(Text.Whole());
         return;
     }
-    Memo.Store() = {};
-    Memo.Store().Text = std::make_shared<const TLineText>(std::move(Text));
+    Memo.Store() = {std::make_shared<const TLineText>(std::move(Text))};
 }
 
 void MemoSetText(TMemo& Memo, std::string_view Utf8)
